@@ -1,0 +1,322 @@
+#include "controls/KTValEdt.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "graphics/KTUtils.h"
+#include "graphics/mqColors.h"
+
+// =============================================================================================
+// TColors
+
+TColors::TColors(TObject* AOwner) : FOwner(dynamic_cast<TCustomControl*>(AOwner)) {
+    UpdateShades(FSliderBorder, FHighlight, FShadow, 5, 4);
+}
+
+// Levels count tenths away from the colour: level 5 moves halfway to white, level 4 keeps six
+// tenths of the luminance.
+void TColors::UpdateShades(TColor Color, TColor& Light, TColor& Dark, int LightLevel,
+                           int DarkLevel) {
+    const auto LightFactor = static_cast<float>((10 - LightLevel) / 10.0);
+    const auto DarkFactor = static_cast<float>((10 - DarkLevel) / 10.0);
+    ColorShades(Color, Light, Dark, LightFactor, DarkFactor);
+}
+
+void TColors::SetColor(TColor& Field, TColor Value) {
+    if (Field == Value)
+        return;
+    Field = Value;
+    if (FOwner != nullptr)
+        FOwner->Invalidate();
+}
+
+void TColors::SetBackground(TColor Value) { SetColor(FBackground, Value); }
+void TColors::SetNumBackground(TColor Value) { SetColor(FNumBackground, Value); }
+void TColors::SetNumFrame(TColor Value) { SetColor(FNumFrame, Value); }
+void TColors::SetRuler(TColor Value) { SetColor(FRuler, Value); }
+void TColors::SetSliderTop(TColor Value) { SetColor(FSliderTop, Value); }
+void TColors::SetSliderMark(TColor Value) { SetColor(FSliderMark, Value); }
+void TColors::SetTickMarks(TColor Value) { SetColor(FTickMarks, Value); }
+
+// The shades follow SliderBorder at the moment of the write; a system colour is resolved then.
+void TColors::SetSliderBorder(TColor Value) {
+    if (FSliderBorder == Value)
+        return;
+    FSliderBorder = Value;
+    UpdateShades(Value, FHighlight, FShadow, 5, 4);
+    if (FOwner != nullptr)
+        FOwner->Invalidate();
+}
+
+void TColors::Assign(TPersistent* Source) {
+    auto* Src = dynamic_cast<TColors*>(Source);
+    if (Src == nullptr)
+        return TPersistent::Assign(Source);
+    SetBackground(Src->FBackground);
+    SetNumBackground(Src->FNumBackground);
+    SetNumFrame(Src->FNumFrame);
+    SetRuler(Src->FRuler);
+    SetSliderBorder(Src->FSliderBorder);
+    SetSliderTop(Src->FSliderTop);
+    SetSliderMark(Src->FSliderMark);
+    SetTickMarks(Src->FTickMarks);
+}
+
+// Rounds half to even, saturating outside the 32-bit range.
+static int RoundToInt(long double X) {
+    const long double R = std::nearbyintl(X);
+    if (R >= 2147483647.0L)
+        return INT32_MAX;
+    if (R <= -2147483648.0L)
+        return INT32_MIN;
+    return static_cast<int>(R);
+}
+
+// =============================================================================================
+// TSliderEdit: construction, properties, value model and geometry
+
+TSliderEdit::TSliderEdit(TComponent* AOwner) : TCustomControl(AOwner) {
+    FColors = std::make_unique<TColors>(this);
+    FBitmap = std::make_unique<TBitmap>();
+    // Upright, to match the vertical default layout.
+    SetWidth(36);
+    SetHeight(140);
+    Font()->SetColor(clLime);
+    Font()->SetStyle({fsBold});
+    UpdateNumHeight();
+}
+
+TSliderEdit::~TSliderEdit() {
+    FColors.reset();
+    FBitmap.reset();
+}
+
+// Repairs an empty range once loading is over; an inverted range is left alone.
+void TSliderEdit::Loaded() {
+    TCustomControl::Loaded();
+    if (FMaxValue != FMinValue)
+        return;
+    if (FMaxValue == 0) {
+        SetMaxValue(127);
+        SetMinValue(-128);
+    } else if (FMinValue < INT32_MAX) {
+        SetMaxValue(FMinValue + 1);
+    } else {
+        // Nothing lies above the top of the range: widen it downwards instead.
+        SetMinValue(INT32_MAX - 1);
+    }
+}
+
+void TSliderEdit::Change() {
+    Invalidate();
+    if (OnChange)
+        OnChange(this);
+}
+
+void TSliderEdit::SetValue(int Value) {
+    if (Value == FValue)
+        return;
+    if (Value < FMinValue)
+        Value = FMinValue;
+    if (Value > FMaxValue)
+        Value = FMaxValue;
+    FValue = Value;
+    Change();
+}
+
+void TSliderEdit::SetMaxValue(int Value) {
+    if (Value == FMaxValue)
+        return;
+    FMaxValue = Value;
+    if (Value < FValue)
+        SetValue(Value);
+}
+
+void TSliderEdit::SetMinValue(int Value) {
+    if (Value == FMinValue)
+        return;
+    FMinValue = Value;
+    if (Value > FValue)
+        SetValue(Value);
+}
+
+void TSliderEdit::SetBevelStyle(TBevelCut Value) {
+    if (Value != FBevelStyle) {
+        FBevelStyle = Value;
+        Invalidate();
+    }
+}
+
+void TSliderEdit::SetBevelWidth(int Value) {
+    if (Value != FBevelWidth) {
+        FBevelWidth = Value;
+        Invalidate();
+    }
+}
+
+void TSliderEdit::SetBorderWidth(int Value) {
+    if (Value != FBorderWidth) {
+        FBorderWidth = Value;
+        Invalidate();
+    }
+}
+
+void TSliderEdit::SetColors(TColors* Value) {
+    FColors->Assign(Value);
+    Invalidate();
+}
+
+// The vertical layout has no use for the display width, so it does not repaint for it.
+void TSliderEdit::SetDisplayWidth(int Value) {
+    if (Value != FDisplayWidth) {
+        FDisplayWidth = Value;
+        if (FRulerDirection == rdHorizontal)
+            Invalidate();
+    }
+}
+
+// The focus frame shows only while the control has the focus.
+void TSliderEdit::SetFocusRect(bool Value) {
+    if (Value != FFocusRect) {
+        FFocusRect = Value;
+        if (Focused())
+            Invalidate();
+    }
+}
+
+// At run time the control turns on its side; while a form is read, the stored Width and Height
+// already describe the final shape.
+void TSliderEdit::SetRulerDirection(TRulerDirection Value) {
+    if (Value == FRulerDirection)
+        return;
+    FRulerDirection = Value;
+    if (!ComponentState().Contains(csReading)) {
+        const int OldWidth = Width();
+        SetWidth(Height());
+        SetHeight(OldWidth);
+        Invalidate();
+    }
+}
+
+void TSliderEdit::SetSliderWidth(int Value) {
+    if (Value != FSliderWidth) {
+        FSliderWidth = Value;
+        Invalidate();
+    }
+}
+
+void TSliderEdit::SetSpinBtnHeight(int Value) {
+    if (Value != FSpinBtnHeight) {
+        FSpinBtnHeight = Value;
+        Invalidate();
+    }
+}
+
+void TSliderEdit::SetTickStyle(TTickStyle Value) {
+    if (Value != FTickStyle) {
+        FTickStyle = Value;
+        Invalidate();
+    }
+}
+
+// Measures on the screen's device context, so it works before the control has a window. Fonts
+// assigned while a form is loaded are measured at the next change after loading.
+void TSliderEdit::UpdateNumHeight() {
+    if (ComponentState().Contains(csLoading) || ComponentState().Contains(csReading))
+        return;
+    HDC DC = GetDC(nullptr);
+    Canvas()->SetHandle(DC);
+    Canvas()->Font()->Assign(Font());
+    FNumHeight = Canvas()->TextHeight("0") + 2;
+    Canvas()->SetHandle(nullptr);
+    ReleaseDC(nullptr, DC);
+}
+
+TRect TSliderEdit::InnerRect() const {
+    TRect R = ClientRect();
+    const int Inset = ClampToInt(static_cast<int64_t>(FBevelWidth) + FBorderWidth);
+    InflateRect(R, -Inset, -Inset);
+    return R;
+}
+
+// Property values are unchecked, so the sums are formed in 64 bits and saturated.
+int TSliderEdit::TrackLength() const {
+    const TRect R = InnerRect();
+    int64_t L;
+    if (FRulerDirection == rdHorizontal)
+        L = static_cast<int64_t>(R.Right) - R.Left - FDisplayWidth - FDisplayWidth / 2 - 4;
+    else
+        L = static_cast<int64_t>(R.Bottom) - R.Top - FNumHeight - 2 * int64_t{FSpinBtnHeight} - 7;
+    return ClampToInt(L - FSliderWidth - 1);
+}
+
+// The quotient is formed first, in extended precision, then multiplied and rounded half to even;
+// the order decides the rounding of near-ties.
+int TSliderEdit::ValueToPos(int V) const {
+    if (FMaxValue == FMinValue)
+        return 0;
+    const long double Q = static_cast<long double>(TrackLength()) /
+                          static_cast<long double>(static_cast<int64_t>(FMaxValue) - FMinValue);
+    const long double P = Q * static_cast<long double>(static_cast<int64_t>(V) - FMinValue);
+    return RoundToInt(P);
+}
+
+void TSliderEdit::CMFontChanged(TMessage& Message) {
+    TCustomControl::CMFontChanged(Message);
+    UpdateNumHeight();
+}
+
+// Painting covers every pixel, so the background is never erased.
+void TSliderEdit::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
+
+// Claims the arrow keys, which would otherwise move the focus to the next control.
+void TSliderEdit::WMGetDlgCode(TMessage& Message) {
+    TCustomControl::WMGetDlgCode(Message);
+    Message.Result |= DLGC_WANTARROWS;
+}
+
+void TSliderEdit::WMSize(TMessage& Message) {
+    TCustomControl::WMSize(Message);
+    FBitmap->SetSize(Width(), Height());
+    Message.Result = 0;
+}
+
+// =============================================================================================
+// TSliderEdit: painting
+
+void TSliderEdit::Paint() {}
+void TSliderEdit::PaintDisplay(TCanvas*, TRect) {}
+void TSliderEdit::PaintZeroButton(TCanvas*, TRect) {}
+void TSliderEdit::PaintRuler(TCanvas*, TRect, bool) {}
+void TSliderEdit::DrawFocusDots(TCanvas*) {}
+
+// =============================================================================================
+// TSliderEdit: keyboard, mouse and focus
+
+void TSliderEdit::StepValue(bool, TShiftState) {}
+
+void TSliderEdit::KeyDown(WORD& Key, TShiftState Shift) { TCustomControl::KeyDown(Key, Shift); }
+
+void TSliderEdit::KeyUp(WORD& Key, TShiftState Shift) { TCustomControl::KeyUp(Key, Shift); }
+
+void TSliderEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TSliderEdit::MouseMove(TShiftState Shift, int X, int Y) {
+    TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TSliderEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TCustomControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TSliderEdit::WMSetFocus(TMessage& Message) {
+    TCustomControl::WMSetFocus(Message);
+    Invalidate();
+}
+
+void TSliderEdit::WMKillFocus(TMessage& Message) {
+    TCustomControl::WMKillFocus(Message);
+    Invalidate();
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+// TSliderEdit: a self-drawn editor for one integer between MinValue and MaxValue, with a numeric
+// readout, two spin buttons, a "0" reset button and a ruler with ticks and a 3D thumb.
+
+#include <memory>
+
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+
+enum TRulerDirection { rdHorizontal, rdVertical };
+enum TTickStyle { tsNone, tsMinMax, tsAll };
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+class TSliderEdit;
+
+// The control's eight colours and the two thumb shades derived from SliderBorder. Every change
+// repaints the owning control.
+class TColors : public TPersistent {
+public:
+    // Only a TCustomControl is kept as the owner to repaint; anything else (or nullptr) is not.
+    explicit TColors(TObject* AOwner);
+
+    // Copies the eight colours of Source (a TColors) through the setters.
+    void Assign(TPersistent* Source) override;
+
+    TColor Background() const { return FBackground; }
+    void SetBackground(TColor Value);
+    TColor NumBackground() const { return FNumBackground; }
+    void SetNumBackground(TColor Value);
+    TColor NumFrame() const { return FNumFrame; }
+    void SetNumFrame(TColor Value);
+    TColor Ruler() const { return FRuler; }
+    void SetRuler(TColor Value);
+    TColor SliderBorder() const { return FSliderBorder; }
+    void SetSliderBorder(TColor Value);
+    TColor SliderTop() const { return FSliderTop; }
+    void SetSliderTop(TColor Value);
+    TColor SliderMark() const { return FSliderMark; }
+    void SetSliderMark(TColor Value);
+    TColor TickMarks() const { return FTickMarks; }
+    void SetTickMarks(TColor Value);
+
+    // The thumb's bevel colours, derived from SliderBorder when it was last written.
+    TColor FHighlight = 0;
+    TColor FShadow = 0;
+
+private:
+    void SetColor(TColor& Field, TColor Value);
+    static void UpdateShades(TColor Color, TColor& Light, TColor& Dark, int LightLevel,
+                             int DarkLevel);
+
+    TColor FBackground = clBtnFace;
+    TColor FNumBackground = clBlack;
+    TColor FNumFrame = clWindowFrame;
+    TColor FRuler = clBtnFace;
+    TColor FSliderBorder = clSilver;
+    TColor FSliderTop = clBtnFace;
+    TColor FSliderMark = clBlue;
+    TColor FTickMarks = clBtnText;
+    TCustomControl* FOwner = nullptr;
+};
+
+class TSliderEdit : public TCustomControl {
+public:
+    explicit TSliderEdit(TComponent* AOwner);
+    ~TSliderEdit() override;
+
+    TBevelCut BevelStyle() const { return FBevelStyle; }
+    void SetBevelStyle(TBevelCut Value);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int Value);
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int Value);
+    TColors* Colors() const { return FColors.get(); }
+    // Copies the given set's colours into the control's own set, then repaints.
+    void SetColors(TColors* Value);
+    int DisplayWidth() const { return FDisplayWidth; }
+    void SetDisplayWidth(int Value);
+    bool FocusRect() const { return FFocusRect; }
+    void SetFocusRect(bool Value);
+    int LargeChange() const { return FLargeChange; }
+    void SetLargeChange(int Value) { FLargeChange = Value; }
+    int MaxValue() const { return FMaxValue; }
+    void SetMaxValue(int Value);
+    int MediumChange() const { return FMediumChange; }
+    void SetMediumChange(int Value) { FMediumChange = Value; }
+    int MinValue() const { return FMinValue; }
+    void SetMinValue(int Value);
+    int SmallChange() const { return FSmallChange; }
+    void SetSmallChange(int Value) { FSmallChange = Value; }
+    TRulerDirection RulerDirection() const { return FRulerDirection; }
+    void SetRulerDirection(TRulerDirection Value);
+    int SliderWidth() const { return FSliderWidth; }
+    void SetSliderWidth(int Value);
+    int SpinBtnHeight() const { return FSpinBtnHeight; }
+    void SetSpinBtnHeight(int Value);
+    TTickStyle TickStyle() const { return FTickStyle; }
+    void SetTickStyle(TTickStyle Value);
+    int Value() const { return FValue; }
+    // Clamps into MinValue..MaxValue (upper bound last), stores and notifies; a request equal
+    // to the current value does nothing.
+    void SetValue(int Value);
+
+    TNotifyEvent OnChange;
+
+    // The travel of the thumb in pixels; zero or negative when the control is too small.
+    int TrackLength() const;
+    // The distance of V from the start of the track, in pixels.
+    int ValueToPos(int V) const;
+
+protected:
+    void Loaded() override;
+    void Paint() override;
+    virtual void Change();
+
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void KeyUp(WORD& Key, TShiftState Shift) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+    void CMFontChanged(TMessage& Message) override;
+    void WMEraseBkgnd(TMessage& Message) override;
+    void WMGetDlgCode(TMessage& Message) override;
+    void WMKillFocus(TMessage& Message) override;
+    void WMSetFocus(TMessage& Message) override;
+    void WMSize(TMessage& Message) override;
+
+private:
+    friend struct TSliderEditProbe; // tests read and arrange the internal state
+
+    void UpdateNumHeight();
+    // The client rectangle deflated by BevelWidth + BorderWidth, whatever the bevel style.
+    TRect InnerRect() const;
+
+    // Painting.
+    void PaintDisplay(TCanvas* Canvas, TRect Rect);
+    void PaintZeroButton(TCanvas* Canvas, TRect Rect);
+    void PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
+    void DrawFocusDots(TCanvas* Canvas);
+
+    // Input.
+    void StepValue(bool Decrease, TShiftState Shift);
+
+    std::unique_ptr<TColors> FColors;
+    std::unique_ptr<TBitmap> FBitmap;
+    TBevelCut FBevelStyle = bvRaised;
+    int FBevelWidth = 1;
+    int FBorderWidth = 2;
+    int FDisplayWidth = 30;
+    bool FFocusRect = false;
+    int FLargeChange = 100;
+    int FMaxValue = 127;
+    int FMediumChange = 10;
+    int FMinValue = -128;
+    int FSmallChange = 1;
+    TRulerDirection FRulerDirection = rdVertical;
+    int FSliderWidth = 14;
+    int FSpinBtnHeight = 10;
+    TTickStyle FTickStyle = tsAll;
+    int FValue = 0;
+    int FNumHeight = 0;
+    int FPressed = -1;
+    bool FMouseHeld = false;
+};

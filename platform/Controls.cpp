@@ -1,0 +1,420 @@
+#include "platform/Controls.h"
+
+#include <algorithm>
+
+#include "platform/Host.h"
+
+namespace {
+
+TControl* GCaptureControl = nullptr;
+TWinControl* GFocusedControl = nullptr;
+
+} // namespace
+
+TShiftState KeysToShiftState(WPARAM Keys) {
+    TShiftState Shift;
+    if (Keys & MK_SHIFT)
+        Shift << ssShift;
+    if (Keys & MK_CONTROL)
+        Shift << ssCtrl;
+    if (Keys & MK_LBUTTON)
+        Shift << ssLeft;
+    if (Keys & MK_RBUTTON)
+        Shift << ssRight;
+    if (Keys & MK_MBUTTON)
+        Shift << ssMiddle;
+    if (GetKeyState(VK_MENU) < 0)
+        Shift << ssAlt;
+    return Shift;
+}
+
+TShiftState KeyDataToShiftState() {
+    TShiftState Shift;
+    if (GetKeyState(VK_SHIFT) < 0)
+        Shift << ssShift;
+    if (GetKeyState(VK_CONTROL) < 0)
+        Shift << ssCtrl;
+    if (GetKeyState(VK_MENU) < 0)
+        Shift << ssAlt;
+    return Shift;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TControl
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+    FFont->OnChange = [this](TObject* Sender) { FontChanged(Sender); };
+}
+
+TControl::~TControl() {
+    if (GCaptureControl == this)
+        GCaptureControl = nullptr;
+    if (FParent != nullptr)
+        FParent->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+    if (FParent == AParent)
+        return;
+    if (FParent != nullptr)
+        FParent->RemoveControl(this);
+    if (AParent != nullptr)
+        AParent->InsertControl(this);
+    if (FParent != nullptr && FParentFont) {
+        FAdoptingParentFont = true;
+        FFont->Assign(FParent->Font());
+        FAdoptingParentFont = false;
+    }
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+        return;
+    const bool SizeChanged = AWidth != FWidth || AHeight != FHeight;
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    BoundsChanged(SizeChanged);
+}
+
+void TControl::BoundsChanged(bool /*SizeChanged*/) { Invalidate(); }
+
+TRect TControl::ClientRect() const { return TRect{0, 0, FWidth, FHeight}; }
+
+void TControl::SetParentFont(bool Value) {
+    FParentFont = Value;
+    if (Value && FParent != nullptr) {
+        FAdoptingParentFont = true;
+        FFont->Assign(FParent->Font());
+        FAdoptingParentFont = false;
+    }
+}
+
+void TControl::SetColor(TColor Value) {
+    if (FColor != Value) {
+        FColor = Value;
+        Invalidate();
+    }
+}
+
+void TControl::SetVisible(bool Value) {
+    if (FVisible != Value) {
+        FVisible = Value;
+        if (auto* Win = dynamic_cast<TWinControl*>(this); Win && Win->Host())
+            HostSetVisible(Win->Host(), Value);
+    }
+}
+
+void TControl::SetEnabled(bool Value) { FEnabled = Value; }
+
+bool TControl::MouseCapture() const { return GCaptureControl == this; }
+
+void TControl::SetMouseCapture(bool Value) {
+    if (Value)
+        GCaptureControl = this;
+    else if (GCaptureControl == this)
+        GCaptureControl = nullptr;
+}
+
+void TControl::Invalidate() {}
+
+LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    TMessage Message{Msg, WParam, LParam, 0};
+    WndProc(Message);
+    return Message.Result;
+}
+
+void TControl::WndProc(TMessage& Message) { Dispatch(Message); }
+
+void TControl::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_LBUTTONDOWN:
+        return WMLButtonDown(Message);
+    case WM_LBUTTONUP:
+        return WMLButtonUp(Message);
+    case WM_LBUTTONDBLCLK:
+        return WMLButtonDblClk(Message);
+    case WM_RBUTTONDOWN:
+        return WMRButtonDown(Message);
+    case WM_RBUTTONUP:
+        return WMRButtonUp(Message);
+    case WM_RBUTTONDBLCLK:
+        return WMRButtonDblClk(Message);
+    case WM_MBUTTONDOWN:
+        return WMMButtonDown(Message);
+    case WM_MBUTTONUP:
+        return WMMButtonUp(Message);
+    case WM_MBUTTONDBLCLK:
+        return WMMButtonDblClk(Message);
+    case WM_MOUSEMOVE:
+        return WMMouseMove(Message);
+    case CM_FONTCHANGED:
+        return CMFontChanged(Message);
+    default:
+        return DefaultHandler(Message);
+    }
+}
+
+void TControl::DefaultHandler(TMessage& Message) { Message.Result = 0; }
+
+void TControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseDown)
+        OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    if (OnMouseMove)
+        OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseUp)
+        OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift) {
+    MouseDown(Button, KeysToShiftState(Message.WParam) + Shift, LParamX(Message.LParam),
+              LParamY(Message.LParam));
+}
+
+void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
+    MouseUp(Button, KeysToShiftState(Message.WParam), LParamX(Message.LParam),
+            LParamY(Message.LParam));
+}
+
+// The left button captures the mouse while it is held, so moves and the release keep arriving
+// even outside the control.
+void TControl::WMLButtonDown(TMessage& Message) {
+    if (FControlStyle.Contains(csCaptureMouse))
+        SetMouseCapture(true);
+    if (FControlStyle.Contains(csClickEvents))
+        FClicked = true;
+    DoMouseDown(Message, mbLeft, {});
+}
+
+void TControl::WMLButtonUp(TMessage& Message) {
+    if (FControlStyle.Contains(csCaptureMouse))
+        SetMouseCapture(false);
+    if (FClicked) {
+        FClicked = false;
+        const int X = LParamX(Message.LParam);
+        const int Y = LParamY(Message.LParam);
+        const TRect R = ClientRect();
+        if (X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom)
+            Click();
+    }
+    DoMouseUp(Message, mbLeft);
+}
+
+// The second press of a double click: OnDblClick first, then the press itself with ssDouble.
+void TControl::WMLButtonDblClk(TMessage& Message) {
+    if (FControlStyle.Contains(csCaptureMouse))
+        SetMouseCapture(true);
+    if (FControlStyle.Contains(csClickEvents))
+        DblClick();
+    DoMouseDown(Message, mbLeft, {ssDouble});
+}
+
+void TControl::WMRButtonDown(TMessage& Message) { DoMouseDown(Message, mbRight, {}); }
+void TControl::WMRButtonUp(TMessage& Message) { DoMouseUp(Message, mbRight); }
+void TControl::WMRButtonDblClk(TMessage& Message) { DoMouseDown(Message, mbRight, {ssDouble}); }
+void TControl::WMMButtonDown(TMessage& Message) { DoMouseDown(Message, mbMiddle, {}); }
+void TControl::WMMButtonUp(TMessage& Message) { DoMouseUp(Message, mbMiddle); }
+void TControl::WMMButtonDblClk(TMessage& Message) { DoMouseDown(Message, mbMiddle, {ssDouble}); }
+
+void TControl::WMMouseMove(TMessage& Message) {
+    MouseMove(KeysToShiftState(Message.WParam), LParamX(Message.LParam), LParamY(Message.LParam));
+}
+
+void TControl::CMFontChanged(TMessage& /*Message*/) { Invalidate(); }
+
+void TControl::FontChanged(TObject* /*Sender*/) {
+    if (!FAdoptingParentFont)
+        FParentFont = false;
+    Perform(CM_FONTCHANGED, 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TWinControl
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    if (GFocusedControl == this)
+        GFocusedControl = nullptr;
+    // Children may outlive their parent for a moment (their owner frees them later): cut them
+    // loose, closing their windows before ours, which holds them.
+    for (TControl* Child : FControls) {
+        if (auto* WinChild = dynamic_cast<TWinControl*>(Child))
+            WinChild->DestroyWnd();
+        Child->FParent = nullptr;
+    }
+    FControls.clear();
+    DestroyWnd();
+}
+
+void TWinControl::InsertControl(TControl* AControl) {
+    FControls.push_back(AControl);
+    AControl->FParent = this;
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+    FControls.erase(std::remove(FControls.begin(), FControls.end(), AControl), FControls.end());
+    AControl->FParent = nullptr;
+}
+
+void TWinControl::SetTabOrder(int Value) { FTabOrder = Value; }
+
+bool TWinControl::Focused() const { return GFocusedControl == this; }
+
+bool TWinControl::CanFocus() const { return Visible() && Enabled(); }
+
+TWinControl* TWinControl::FocusedControl() { return GFocusedControl; }
+
+void TWinControl::SetFocus() {
+    if (GFocusedControl == this)
+        return;
+    TWinControl* Previous = GFocusedControl;
+    GFocusedControl = this;
+    if (FHost != nullptr)
+        HostSetFocus(FHost);
+    if (Previous != nullptr)
+        Previous->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(this), 0);
+    if (GFocusedControl == this)
+        Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(Previous), 0);
+}
+
+void TWinControl::HandleNeeded() {
+    if (FHost == nullptr)
+        CreateWnd();
+}
+
+void TWinControl::CreateWnd() { FHost = HostCreateWindow(this); }
+
+void TWinControl::DestroyWnd() {
+    if (FHost != nullptr) {
+        HostDestroyWindow(FHost);
+        FHost = nullptr;
+    }
+}
+
+void TWinControl::Invalidate() {
+    if (FHost != nullptr)
+        HostInvalidate(FHost);
+}
+
+void TWinControl::BoundsChanged(bool SizeChanged) {
+    if (FHost != nullptr)
+        HostSetBounds(FHost, BoundsRect());
+    if (SizeChanged)
+        Perform(WM_SIZE, 0, MakeLParam(ClientWidth(), ClientHeight()));
+}
+
+void TWinControl::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_SIZE:
+        return WMSize(Message);
+    case WM_ERASEBKGND:
+        return WMEraseBkgnd(Message);
+    case WM_GETDLGCODE:
+        return WMGetDlgCode(Message);
+    case WM_SETFOCUS:
+        return WMSetFocus(Message);
+    case WM_KILLFOCUS:
+        return WMKillFocus(Message);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        return WMKeyDown(Message);
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        return WMKeyUp(Message);
+    case WM_PAINT:
+        return WMPaint(Message);
+    default:
+        return TControl::Dispatch(Message);
+    }
+}
+
+// What the window system does with a message nobody handled.
+void TWinControl::DefaultHandler(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_ERASEBKGND:
+        Message.Result = 1;
+        break;
+    default:
+        Message.Result = 0;
+        break;
+    }
+}
+
+void TWinControl::WMSize(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMEraseBkgnd(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMGetDlgCode(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMSetFocus(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMKillFocus(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMPaint(TMessage& Message) { DefaultHandler(Message); }
+
+void TWinControl::WMKeyDown(TMessage& Message) {
+    WORD Key = static_cast<WORD>(Message.WParam);
+    KeyDown(Key, KeyDataToShiftState());
+    if (Key != 0)
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMKeyUp(TMessage& Message) {
+    WORD Key = static_cast<WORD>(Message.WParam);
+    KeyUp(Key, KeyDataToShiftState());
+    if (Key != 0)
+        DefaultHandler(Message);
+}
+
+void TWinControl::KeyDown(WORD& Key, TShiftState Shift) {
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::KeyUp(WORD& Key, TShiftState Shift) {
+    if (OnKeyUp)
+        OnKeyUp(this, Key, Shift);
+}
+
+// A font change reaches the children that take their parent's font.
+void TWinControl::CMFontChanged(TMessage& Message) {
+    TControl::CMFontChanged(Message);
+    for (TControl* Child : FControls)
+        if (Child->ParentFont())
+            Child->SetParentFont(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomControl
+
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner), FWindowImage(std::make_unique<TBitmap>()),
+      FCanvas(std::make_unique<TCanvas>(FWindowImage.get())) {}
+
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::Paint() {}
+
+void TCustomControl::WMPaint(TMessage& Message) {
+    Paint();
+    Message.Result = 0;
+}
+
+void TCustomControl::BoundsChanged(bool SizeChanged) {
+    if (SizeChanged)
+        FWindowImage->SetSize(Width(), Height());
+    TWinControl::BoundsChanged(SizeChanged);
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+// The window-system services the controls are written against: message records and ids,
+// virtual-key codes, dialog codes, text-drawing flags and device contexts.
+
+#include <cstdint>
+
+#include "platform/Types.h"
+
+using UINT = uint32_t;
+using WORD = uint16_t;
+using SHORT = int16_t;
+using WPARAM = uintptr_t;
+using LPARAM = intptr_t;
+using LRESULT = intptr_t;
+
+// A device context: a drawing target with the font, colours and background mode selected into
+// it. Opaque outside the platform.
+struct TDeviceContext;
+using HDC = TDeviceContext*;
+// A window handle; 0 stands for the screen.
+using HWND = void*;
+
+struct TMessage {
+    UINT Msg = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+    LRESULT Result = 0;
+};
+
+// Window messages.
+constexpr UINT WM_SIZE = 0x0005;
+constexpr UINT WM_SETFOCUS = 0x0007;
+constexpr UINT WM_KILLFOCUS = 0x0008;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_ERASEBKGND = 0x0014;
+constexpr UINT WM_GETDLGCODE = 0x0087;
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
+constexpr UINT WM_SYSKEYUP = 0x0105;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT WM_MBUTTONUP = 0x0208;
+constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
+
+// Notifications of the component library itself.
+constexpr UINT CM_BASE = 0xB000;
+constexpr UINT CM_FONTCHANGED = CM_BASE + 14;
+
+// WM_SIZE carries the new client size: width in the low word of LParam, height in the high.
+// Mouse messages carry the held buttons and modifiers in WParam and the signed client position
+// in LParam (X in the low word, Y in the high word).
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+constexpr WPARAM MK_MBUTTON = 0x0010;
+
+inline LPARAM MakeLParam(int Low, int High) {
+    return static_cast<LPARAM>(static_cast<uint32_t>(static_cast<uint16_t>(Low)) |
+                               (static_cast<uint32_t>(static_cast<uint16_t>(High)) << 16));
+}
+inline int LParamX(LPARAM L) { return static_cast<int16_t>(static_cast<uint32_t>(L) & 0xFFFF); }
+inline int LParamY(LPARAM L) { return static_cast<int16_t>(static_cast<uint32_t>(L) >> 16); }
+
+// Answers to WM_GETDLGCODE.
+constexpr LRESULT DLGC_WANTARROWS = 0x0001;
+constexpr LRESULT DLGC_WANTTAB = 0x0002;
+constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+constexpr LRESULT DLGC_WANTCHARS = 0x0080;
+
+// Virtual-key codes.
+constexpr WORD VK_BACK = 8;
+constexpr WORD VK_TAB = 9;
+constexpr WORD VK_RETURN = 13;
+constexpr WORD VK_SHIFT = 16;
+constexpr WORD VK_CONTROL = 17;
+constexpr WORD VK_MENU = 18;
+constexpr WORD VK_ESCAPE = 27;
+constexpr WORD VK_SPACE = 32;
+constexpr WORD VK_PRIOR = 33;
+constexpr WORD VK_NEXT = 34;
+constexpr WORD VK_END = 35;
+constexpr WORD VK_HOME = 36;
+constexpr WORD VK_LEFT = 37;
+constexpr WORD VK_UP = 38;
+constexpr WORD VK_RIGHT = 39;
+constexpr WORD VK_DOWN = 40;
+constexpr WORD VK_INSERT = 45;
+constexpr WORD VK_DELETE = 46;
+constexpr WORD VK_0 = 48; // the 0 key of the main keyboard; '1'..'9' and 'A'..'Z' follow ASCII
+constexpr WORD VK_NUMPAD0 = 96;
+constexpr WORD VK_F1 = 112;
+
+// Key state: the high bit of GetKeyState is set while the key is down. The host (or a test)
+// records key transitions with SetKeyState before it dispatches the message that reports them.
+SHORT GetKeyState(int VirtKey);
+void SetKeyState(int VirtKey, bool Down);
+void ResetKeyStates();
+
+// DrawText format flags.
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOCLIP = 0x0100;
+constexpr UINT DT_CALCRECT = 0x0400;
+
+// Draws Count bytes of Windows-1251 Text into Rect with the font, text colour and background
+// of the device context. Returns the height of the drawn text.
+int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format);
+
+// A device context for measuring on the screen (Wnd 0). Release it with ReleaseDC.
+HDC GetDC(HWND Wnd);
+int ReleaseDC(HWND Wnd, HDC DC);
+
+// System colours by index, as 0x00BBGGRR values.
+constexpr int COLOR_SCROLLBAR = 0;
+constexpr int COLOR_BACKGROUND = 1;
+constexpr int COLOR_ACTIVECAPTION = 2;
+constexpr int COLOR_INACTIVECAPTION = 3;
+constexpr int COLOR_MENU = 4;
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWFRAME = 6;
+constexpr int COLOR_MENUTEXT = 7;
+constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_CAPTIONTEXT = 9;
+constexpr int COLOR_ACTIVEBORDER = 10;
+constexpr int COLOR_INACTIVEBORDER = 11;
+constexpr int COLOR_APPWORKSPACE = 12;
+constexpr int COLOR_HIGHLIGHT = 13;
+constexpr int COLOR_HIGHLIGHTTEXT = 14;
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_BTNSHADOW = 16;
+constexpr int COLOR_GRAYTEXT = 17;
+constexpr int COLOR_BTNTEXT = 18;
+constexpr int COLOR_INACTIVECAPTIONTEXT = 19;
+constexpr int COLOR_BTNHIGHLIGHT = 20;
+constexpr int COLOR_3DDKSHADOW = 21;
+constexpr int COLOR_3DLIGHT = 22;
+constexpr int COLOR_INFOTEXT = 23;
+constexpr int COLOR_INFOBK = 24;
+constexpr int COLOR_COUNT = 31;
+
+uint32_t GetSysColor(int Index);
+void SetSysColor(int Index, uint32_t Rgb);
+// Restores the built-in table (the classic grey scheme), which tests rely on.
+void ResetSysColors();
