@@ -1,0 +1,48 @@
+#pragma once
+
+// Test access to TSliderEdit's internal state, and a control that counts its repaint requests
+// and records its events in order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/KTValEdt.h"
+
+struct TSliderEditProbe {
+    static int& NumHeight(TSliderEdit& C) { return C.FNumHeight; }
+    static int& Pressed(TSliderEdit& C) { return C.FPressed; }
+    static bool& MouseHeld(TSliderEdit& C) { return C.FMouseHeld; }
+    static TBitmap& Bitmap(TSliderEdit& C) { return *C.FBitmap; }
+    static void Paint(TSliderEdit& C) { C.Paint(); }
+    static void Loaded(TSliderEdit& C) { C.Loaded(); }
+    static void StepValue(TSliderEdit& C, bool Decrease, TShiftState Shift) {
+        C.StepValue(Decrease, Shift);
+    }
+};
+
+// A slider-edit control that counts Invalidate calls and logs OnChange with the value it saw.
+class TCountingSliderEdit : public TSliderEdit {
+public:
+    explicit TCountingSliderEdit(TComponent* AOwner = nullptr) : TSliderEdit(AOwner) {
+        OnChange = [this](TObject* Sender) {
+            EXPECT_EQ(Sender, this);
+            Log.push_back("Change " + std::to_string(Value()));
+            ++Changes;
+        };
+    }
+    void Invalidate() override {
+        ++Invalidates;
+        TSliderEdit::Invalidate();
+    }
+    void ResetCounts() {
+        Invalidates = 0;
+        Changes = 0;
+        Log.clear();
+    }
+
+    int Invalidates = 0;
+    int Changes = 0;
+    std::vector<std::string> Log;
+};
