@@ -30,13 +30,27 @@ void TColors::SetColor(TColor& Field, TColor Value) {
         FOwner->Invalidate();
 }
 
-void TColors::SetBackground(TColor Value) { SetColor(FBackground, Value); }
-void TColors::SetNumBackground(TColor Value) { SetColor(FNumBackground, Value); }
-void TColors::SetNumFrame(TColor Value) { SetColor(FNumFrame, Value); }
-void TColors::SetRuler(TColor Value) { SetColor(FRuler, Value); }
-void TColors::SetSliderTop(TColor Value) { SetColor(FSliderTop, Value); }
-void TColors::SetSliderMark(TColor Value) { SetColor(FSliderMark, Value); }
-void TColors::SetTickMarks(TColor Value) { SetColor(FTickMarks, Value); }
+void TColors::SetBackground(TColor Value) {
+    SetColor(FBackground, Value);
+}
+void TColors::SetNumBackground(TColor Value) {
+    SetColor(FNumBackground, Value);
+}
+void TColors::SetNumFrame(TColor Value) {
+    SetColor(FNumFrame, Value);
+}
+void TColors::SetRuler(TColor Value) {
+    SetColor(FRuler, Value);
+}
+void TColors::SetSliderTop(TColor Value) {
+    SetColor(FSliderTop, Value);
+}
+void TColors::SetSliderMark(TColor Value) {
+    SetColor(FSliderMark, Value);
+}
+void TColors::SetTickMarks(TColor Value) {
+    SetColor(FTickMarks, Value);
+}
 
 // The shades follow SliderBorder at the moment of the write; a system colour is resolved then.
 void TColors::SetSliderBorder(TColor Value) {
@@ -267,7 +281,9 @@ void TSliderEdit::CMFontChanged(TMessage& Message) {
 }
 
 // Painting covers every pixel, so the background is never erased.
-void TSliderEdit::WMEraseBkgnd(TMessage& Message) { Message.Result = 1; }
+void TSliderEdit::WMEraseBkgnd(TMessage& Message) {
+    Message.Result = 1;
+}
 
 // Claims the arrow keys, which would otherwise move the focus to the next control.
 void TSliderEdit::WMGetDlgCode(TMessage& Message) {
@@ -295,9 +311,13 @@ void TSliderEdit::DrawFocusDots(TCanvas*) {}
 
 void TSliderEdit::StepValue(bool, TShiftState) {}
 
-void TSliderEdit::KeyDown(WORD& Key, TShiftState Shift) { TCustomControl::KeyDown(Key, Shift); }
+void TSliderEdit::KeyDown(WORD& Key, TShiftState Shift) {
+    TCustomControl::KeyDown(Key, Shift);
+}
 
-void TSliderEdit::KeyUp(WORD& Key, TShiftState Shift) { TCustomControl::KeyUp(Key, Shift); }
+void TSliderEdit::KeyUp(WORD& Key, TShiftState Shift) {
+    TCustomControl::KeyUp(Key, Shift);
+}
 
 void TSliderEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TCustomControl::MouseDown(Button, Shift, X, Y);

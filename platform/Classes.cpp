@@ -41,7 +41,9 @@ void TComponent::SetReading(bool Value) {
         FComponentState >> csReading;
 }
 
-void TComponent::Loaded() { FComponentState >> csLoading; }
+void TComponent::Loaded() {
+    FComponentState >> csLoading;
+}
 
 void TComponent::InsertComponent(TComponent* AComponent) {
     FComponents.push_back(AComponent);

@@ -43,7 +43,9 @@ TShiftState KeyDataToShiftState() {
 // TControl
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
-    FFont->OnChange = [this](TObject* Sender) { FontChanged(Sender); };
+    FFont->OnChange = [this](TObject* Sender) {
+        FontChanged(Sender);
+    };
 }
 
 TControl::~TControl() {
@@ -78,9 +80,13 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     BoundsChanged(SizeChanged);
 }
 
-void TControl::BoundsChanged(bool /*SizeChanged*/) { Invalidate(); }
+void TControl::BoundsChanged(bool /*SizeChanged*/) {
+    Invalidate();
+}
 
-TRect TControl::ClientRect() const { return TRect{0, 0, FWidth, FHeight}; }
+TRect TControl::ClientRect() const {
+    return TRect{0, 0, FWidth, FHeight};
+}
 
 void TControl::SetParentFont(bool Value) {
     FParentFont = Value;
@@ -106,9 +112,13 @@ void TControl::SetVisible(bool Value) {
     }
 }
 
-void TControl::SetEnabled(bool Value) { FEnabled = Value; }
+void TControl::SetEnabled(bool Value) {
+    FEnabled = Value;
+}
 
-bool TControl::MouseCapture() const { return GCaptureControl == this; }
+bool TControl::MouseCapture() const {
+    return GCaptureControl == this;
+}
 
 void TControl::SetMouseCapture(bool Value) {
     if (Value)
@@ -125,7 +135,9 @@ LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return Message.Result;
 }
 
-void TControl::WndProc(TMessage& Message) { Dispatch(Message); }
+void TControl::WndProc(TMessage& Message) {
+    Dispatch(Message);
+}
 
 void TControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
@@ -156,7 +168,9 @@ void TControl::Dispatch(TMessage& Message) {
     }
 }
 
-void TControl::DefaultHandler(TMessage& Message) { Message.Result = 0; }
+void TControl::DefaultHandler(TMessage& Message) {
+    Message.Result = 0;
+}
 
 void TControl::Click() {
     if (OnClick)
@@ -226,18 +240,32 @@ void TControl::WMLButtonDblClk(TMessage& Message) {
     DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
-void TControl::WMRButtonDown(TMessage& Message) { DoMouseDown(Message, mbRight, {}); }
-void TControl::WMRButtonUp(TMessage& Message) { DoMouseUp(Message, mbRight); }
-void TControl::WMRButtonDblClk(TMessage& Message) { DoMouseDown(Message, mbRight, {ssDouble}); }
-void TControl::WMMButtonDown(TMessage& Message) { DoMouseDown(Message, mbMiddle, {}); }
-void TControl::WMMButtonUp(TMessage& Message) { DoMouseUp(Message, mbMiddle); }
-void TControl::WMMButtonDblClk(TMessage& Message) { DoMouseDown(Message, mbMiddle, {ssDouble}); }
+void TControl::WMRButtonDown(TMessage& Message) {
+    DoMouseDown(Message, mbRight, {});
+}
+void TControl::WMRButtonUp(TMessage& Message) {
+    DoMouseUp(Message, mbRight);
+}
+void TControl::WMRButtonDblClk(TMessage& Message) {
+    DoMouseDown(Message, mbRight, {ssDouble});
+}
+void TControl::WMMButtonDown(TMessage& Message) {
+    DoMouseDown(Message, mbMiddle, {});
+}
+void TControl::WMMButtonUp(TMessage& Message) {
+    DoMouseUp(Message, mbMiddle);
+}
+void TControl::WMMButtonDblClk(TMessage& Message) {
+    DoMouseDown(Message, mbMiddle, {ssDouble});
+}
 
 void TControl::WMMouseMove(TMessage& Message) {
     MouseMove(KeysToShiftState(Message.WParam), LParamX(Message.LParam), LParamY(Message.LParam));
 }
 
-void TControl::CMFontChanged(TMessage& /*Message*/) { Invalidate(); }
+void TControl::CMFontChanged(TMessage& /*Message*/) {
+    Invalidate();
+}
 
 void TControl::FontChanged(TObject* /*Sender*/) {
     if (!FAdoptingParentFont)
@@ -274,13 +302,21 @@ void TWinControl::RemoveControl(TControl* AControl) {
     AControl->FParent = nullptr;
 }
 
-void TWinControl::SetTabOrder(int Value) { FTabOrder = Value; }
+void TWinControl::SetTabOrder(int Value) {
+    FTabOrder = Value;
+}
 
-bool TWinControl::Focused() const { return GFocusedControl == this; }
+bool TWinControl::Focused() const {
+    return GFocusedControl == this;
+}
 
-bool TWinControl::CanFocus() const { return Visible() && Enabled(); }
+bool TWinControl::CanFocus() const {
+    return Visible() && Enabled();
+}
 
-TWinControl* TWinControl::FocusedControl() { return GFocusedControl; }
+TWinControl* TWinControl::FocusedControl() {
+    return GFocusedControl;
+}
 
 void TWinControl::SetFocus() {
     if (GFocusedControl == this)
@@ -300,7 +336,9 @@ void TWinControl::HandleNeeded() {
         CreateWnd();
 }
 
-void TWinControl::CreateWnd() { FHost = HostCreateWindow(this); }
+void TWinControl::CreateWnd() {
+    FHost = HostCreateWindow(this);
+}
 
 void TWinControl::DestroyWnd() {
     if (FHost != nullptr) {
@@ -358,12 +396,24 @@ void TWinControl::DefaultHandler(TMessage& Message) {
     }
 }
 
-void TWinControl::WMSize(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMEraseBkgnd(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMGetDlgCode(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMSetFocus(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMKillFocus(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMPaint(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMSize(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMEraseBkgnd(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMGetDlgCode(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMSetFocus(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMKillFocus(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMPaint(TMessage& Message) {
+    DefaultHandler(Message);
+}
 
 void TWinControl::WMKeyDown(TMessage& Message) {
     WORD Key = static_cast<WORD>(Message.WParam);

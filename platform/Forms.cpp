@@ -24,6 +24,10 @@ void TApplication::Initialize() {
         GQtApp = std::make_unique<QApplication>(GArgc, GArgv);
 }
 
-void TApplication::Shutdown() { GQtApp.reset(); }
+void TApplication::Shutdown() {
+    GQtApp.reset();
+}
 
-bool TApplication::Initialized() const { return QCoreApplication::instance() != nullptr; }
+bool TApplication::Initialized() const {
+    return QCoreApplication::instance() != nullptr;
+}

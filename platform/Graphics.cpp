@@ -185,9 +185,13 @@ static int MulDiv(int Number, int Numerator, int Denominator) {
                                          : (Product - Half) / Denominator);
 }
 
-int TFont::Size() const { return -MulDiv(FHeight, 72, 96); }
+int TFont::Size() const {
+    return -MulDiv(FHeight, 72, 96);
+}
 
-void TFont::SetSize(int Value) { SetHeight(-MulDiv(Value, 96, 72)); }
+void TFont::SetSize(int Value) {
+    SetHeight(-MulDiv(Value, 96, 72));
+}
 
 void TFont::SetName(const String& Value) {
     if (FName != Value) {
@@ -385,9 +389,13 @@ void TCanvas::SetHandle(HDC Value) {
     FOwnsHandle = false;
 }
 
-TCanvas::TTarget TCanvas::Target() { return TTarget{SurfaceOf(Handle()->Target)}; }
+TCanvas::TTarget TCanvas::Target() {
+    return TTarget{SurfaceOf(Handle()->Target)};
+}
 
-void TCanvas::MoveTo(int X, int Y) { FPenPos = TPoint{X, Y}; }
+void TCanvas::MoveTo(int X, int Y) {
+    FPenPos = TPoint{X, Y};
+}
 
 void TCanvas::LineTo(int X, int Y) {
     RasterLine(Target().Surface, FPenPos.X, FPenPos.Y, X, Y, FPen->Width(),
@@ -443,7 +451,9 @@ void TCanvas::Draw(int X, int Y, TBitmap* Graphic) {
 }
 
 // The line height of the font, whatever the text (as the classic text metrics report it).
-int TCanvas::TextHeight(const String& /*Text*/) { return QFontMetrics(Handle()->Font).height(); }
+int TCanvas::TextHeight(const String& /*Text*/) {
+    return QFontMetrics(Handle()->Font).height();
+}
 
 int TCanvas::TextWidth(const String& Text) {
     return QFontMetrics(Handle()->Font).horizontalAdvance(QString::fromStdString(Text));

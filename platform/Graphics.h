@@ -20,7 +20,9 @@
 // system colour's index nn in the lowest byte.
 using TColor = int32_t;
 
-constexpr TColor SystemColor(int Index) { return static_cast<TColor>(0xFF000000u | Index); }
+constexpr TColor SystemColor(int Index) {
+    return static_cast<TColor>(0xFF000000u | Index);
+}
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;

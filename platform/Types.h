@@ -20,7 +20,9 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-inline TPoint Point(int X, int Y) { return TPoint{X, Y}; }
+inline TPoint Point(int X, int Y) {
+    return TPoint{X, Y};
+}
 inline TRect Rect(int Left, int Top, int Right, int Bottom) {
     return TRect{Left, Top, Right, Bottom};
 }

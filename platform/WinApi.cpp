@@ -52,7 +52,9 @@ void SetKeyState(int VirtKey, bool Down) {
         GKeyDown[static_cast<size_t>(VirtKey)] = Down;
 }
 
-void ResetKeyStates() { GKeyDown.fill(false); }
+void ResetKeyStates() {
+    GKeyDown.fill(false);
+}
 
 uint32_t GetSysColor(int Index) {
     if (Index < 0 || Index >= COLOR_COUNT)
@@ -65,4 +67,6 @@ void SetSysColor(int Index, uint32_t Rgb) {
         GSysColors[static_cast<size_t>(Index)] = Rgb & 0xFFFFFF;
 }
 
-void ResetSysColors() { GSysColors = kDefaultSysColors; }
+void ResetSysColors() {
+    GSysColors = kDefaultSysColors;
+}

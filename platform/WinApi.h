@@ -67,8 +67,12 @@ inline LPARAM MakeLParam(int Low, int High) {
     return static_cast<LPARAM>(static_cast<uint32_t>(static_cast<uint16_t>(Low)) |
                                (static_cast<uint32_t>(static_cast<uint16_t>(High)) << 16));
 }
-inline int LParamX(LPARAM L) { return static_cast<int16_t>(static_cast<uint32_t>(L) & 0xFFFF); }
-inline int LParamY(LPARAM L) { return static_cast<int16_t>(static_cast<uint32_t>(L) >> 16); }
+inline int LParamX(LPARAM L) {
+    return static_cast<int16_t>(static_cast<uint32_t>(L) & 0xFFFF);
+}
+inline int LParamY(LPARAM L) {
+    return static_cast<int16_t>(static_cast<uint32_t>(L) >> 16);
+}
 
 // Answers to WM_GETDLGCODE.
 constexpr LRESULT DLGC_WANTARROWS = 0x0001;

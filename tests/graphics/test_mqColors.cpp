@@ -73,9 +73,9 @@ TEST(ColorModel, EveryEightBitColourRoundTrips) {
                 if (std::nearbyint(RGB[0] * 255) != R || std::nearbyint(RGB[1] * 255) != G ||
                     std::nearbyint(RGB[2] * 255) != B) {
                     if (Failures++ < 5)
-                        ADD_FAILURE() << "(" << R << ", " << G << ", " << B << ") came back as ("
-                                      << RGB[0] * 255 << ", " << RGB[1] * 255 << ", "
-                                      << RGB[2] * 255 << ")";
+                        ADD_FAILURE()
+                            << "(" << R << ", " << G << ", " << B << ") came back as ("
+                            << RGB[0] * 255 << ", " << RGB[1] * 255 << ", " << RGB[2] * 255 << ")";
                 }
             }
     EXPECT_EQ(Failures, 0);
@@ -90,15 +90,20 @@ struct BadInputCase {
 // The first bad component is named and the output keeps its previous contents.
 TEST(ColorModel, BadComponentsRaiseAndLeaveTheOutputUntouched) {
     const BadInputCase Cases[] = {
-        {{kNaN, 0, 0}, "RGB2HLS: 0 <= Red value <= 1 required",
+        {{kNaN, 0, 0},
+         "RGB2HLS: 0 <= Red value <= 1 required",
          "HLS2RGB: 0 <= Hue value <= 1 required"},
-        {{0, 1.0000001, 0}, "RGB2HLS: 0 <= Green value <= 1 required",
+        {{0, 1.0000001, 0},
+         "RGB2HLS: 0 <= Green value <= 1 required",
          "HLS2RGB: 0 <= Luminance value <= 1 required"},
-        {{0, 0, -0.0001}, "RGB2HLS: 0 <= Blue value <= 1 required",
+        {{0, 0, -0.0001},
+         "RGB2HLS: 0 <= Blue value <= 1 required",
          "HLS2RGB: 0 <= Saturation value <= 1 required"},
-        {{1.5, -1, 2}, "RGB2HLS: 0 <= Red value <= 1 required",
+        {{1.5, -1, 2},
+         "RGB2HLS: 0 <= Red value <= 1 required",
          "HLS2RGB: 0 <= Hue value <= 1 required"},
-        {{0.5, kNaN, -3}, "RGB2HLS: 0 <= Green value <= 1 required",
+        {{0.5, kNaN, -3},
+         "RGB2HLS: 0 <= Green value <= 1 required",
          "HLS2RGB: 0 <= Luminance value <= 1 required"},
     };
     for (const BadInputCase& C : Cases) {
@@ -138,9 +143,8 @@ TEST(ColorShades, DerivesLightAndDarkShades) {
         TColor Light;
         TColor Dark;
     } const Cases[] = {
-        {clSilver, 0xDFDFDF, 0x737373}, {clBlue, 0xFF7F7F, 0x990000},
-        {clBlack, 0x7F7F7F, 0x000000},  {clWhite, 0xFFFFFF, 0x999999},
-        {clRed, 0x7F7FFF, 0x000099},    {clLime, 0x7FFF7F, 0x009900},
+        {clSilver, 0xDFDFDF, 0x737373}, {clBlue, 0xFF7F7F, 0x990000}, {clBlack, 0x7F7F7F, 0x000000},
+        {clWhite, 0xFFFFFF, 0x999999},  {clRed, 0x7F7FFF, 0x000099},  {clLime, 0x7FFF7F, 0x009900},
     };
     for (const auto& C : Cases) {
         TColor Light = -1, Dark = -1;
