@@ -9,6 +9,18 @@ namespace {
 TControl* GCaptureControl = nullptr;
 TWinControl* GFocusedControl = nullptr;
 
+// The shift-state member of a mouse button.
+TShiftStateItem ButtonShift(TMouseButton Button) {
+    switch (Button) {
+    case mbRight:
+        return ssRight;
+    case mbMiddle:
+        return ssMiddle;
+    default:
+        return ssLeft;
+    }
+}
+
 } // namespace
 
 TShiftState KeysToShiftState(WPARAM Keys) {
@@ -43,7 +55,9 @@ TShiftState KeyDataToShiftState() {
 // TControl
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
-    FFont->OnChange = [this](TObject* Sender) { FontChanged(Sender); };
+    FFont->OnChange = [this](TObject* Sender) {
+        FontChanged(Sender);
+    };
 }
 
 TControl::~TControl() {
@@ -78,9 +92,13 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     BoundsChanged(SizeChanged);
 }
 
-void TControl::BoundsChanged(bool /*SizeChanged*/) { Invalidate(); }
+void TControl::BoundsChanged(bool /*SizeChanged*/) {
+    Invalidate();
+}
 
-TRect TControl::ClientRect() const { return TRect{0, 0, FWidth, FHeight}; }
+TRect TControl::ClientRect() const {
+    return TRect{0, 0, FWidth, FHeight};
+}
 
 void TControl::SetParentFont(bool Value) {
     FParentFont = Value;
@@ -106,9 +124,13 @@ void TControl::SetVisible(bool Value) {
     }
 }
 
-void TControl::SetEnabled(bool Value) { FEnabled = Value; }
+void TControl::SetEnabled(bool Value) {
+    FEnabled = Value;
+}
 
-bool TControl::MouseCapture() const { return GCaptureControl == this; }
+bool TControl::MouseCapture() const {
+    return GCaptureControl == this;
+}
 
 void TControl::SetMouseCapture(bool Value) {
     if (Value)
@@ -125,9 +147,20 @@ LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return Message.Result;
 }
 
-void TControl::WndProc(TMessage& Message) { Dispatch(Message); }
+void TControl::WndProc(TMessage& Message) {
+    Dispatch(Message);
+}
 
 void TControl::Dispatch(TMessage& Message) {
+    // Without csDoubleClicks the second press of a double click is an ordinary press.
+    if (!FControlStyle.Contains(csDoubleClicks)) {
+        if (Message.Msg == WM_LBUTTONDBLCLK)
+            return WMLButtonDown(Message);
+        if (Message.Msg == WM_RBUTTONDBLCLK)
+            return WMRButtonDown(Message);
+        if (Message.Msg == WM_MBUTTONDBLCLK)
+            return WMMButtonDown(Message);
+    }
     switch (Message.Msg) {
     case WM_LBUTTONDOWN:
         return WMLButtonDown(Message);
@@ -156,7 +189,9 @@ void TControl::Dispatch(TMessage& Message) {
     }
 }
 
-void TControl::DefaultHandler(TMessage& Message) { Message.Result = 0; }
+void TControl::DefaultHandler(TMessage& Message) {
+    Message.Result = 0;
+}
 
 void TControl::Click() {
     if (OnClick)
@@ -183,14 +218,18 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
         OnMouseUp(this, Button, Shift, X, Y);
 }
 
+// The held buttons come from WParam, but the button of the message itself is always set right:
+// a press carries it and a release does not, whatever the sender put into WParam.
 void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift) {
-    MouseDown(Button, KeysToShiftState(Message.WParam) + Shift, LParamX(Message.LParam),
-              LParamY(Message.LParam));
+    TShiftState State = KeysToShiftState(Message.WParam) + Shift;
+    State << ButtonShift(Button);
+    MouseDown(Button, State, LParamX(Message.LParam), LParamY(Message.LParam));
 }
 
 void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
-    MouseUp(Button, KeysToShiftState(Message.WParam), LParamX(Message.LParam),
-            LParamY(Message.LParam));
+    TShiftState State = KeysToShiftState(Message.WParam);
+    State >> ButtonShift(Button);
+    MouseUp(Button, State, LParamX(Message.LParam), LParamY(Message.LParam));
 }
 
 // The left button captures the mouse while it is held, so moves and the release keep arriving
@@ -226,18 +265,32 @@ void TControl::WMLButtonDblClk(TMessage& Message) {
     DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
-void TControl::WMRButtonDown(TMessage& Message) { DoMouseDown(Message, mbRight, {}); }
-void TControl::WMRButtonUp(TMessage& Message) { DoMouseUp(Message, mbRight); }
-void TControl::WMRButtonDblClk(TMessage& Message) { DoMouseDown(Message, mbRight, {ssDouble}); }
-void TControl::WMMButtonDown(TMessage& Message) { DoMouseDown(Message, mbMiddle, {}); }
-void TControl::WMMButtonUp(TMessage& Message) { DoMouseUp(Message, mbMiddle); }
-void TControl::WMMButtonDblClk(TMessage& Message) { DoMouseDown(Message, mbMiddle, {ssDouble}); }
+void TControl::WMRButtonDown(TMessage& Message) {
+    DoMouseDown(Message, mbRight, {});
+}
+void TControl::WMRButtonUp(TMessage& Message) {
+    DoMouseUp(Message, mbRight);
+}
+void TControl::WMRButtonDblClk(TMessage& Message) {
+    DoMouseDown(Message, mbRight, {ssDouble});
+}
+void TControl::WMMButtonDown(TMessage& Message) {
+    DoMouseDown(Message, mbMiddle, {});
+}
+void TControl::WMMButtonUp(TMessage& Message) {
+    DoMouseUp(Message, mbMiddle);
+}
+void TControl::WMMButtonDblClk(TMessage& Message) {
+    DoMouseDown(Message, mbMiddle, {ssDouble});
+}
 
 void TControl::WMMouseMove(TMessage& Message) {
     MouseMove(KeysToShiftState(Message.WParam), LParamX(Message.LParam), LParamY(Message.LParam));
 }
 
-void TControl::CMFontChanged(TMessage& /*Message*/) { Invalidate(); }
+void TControl::CMFontChanged(TMessage& /*Message*/) {
+    Invalidate();
+}
 
 void TControl::FontChanged(TObject* /*Sender*/) {
     if (!FAdoptingParentFont)
@@ -274,13 +327,21 @@ void TWinControl::RemoveControl(TControl* AControl) {
     AControl->FParent = nullptr;
 }
 
-void TWinControl::SetTabOrder(int Value) { FTabOrder = Value; }
+void TWinControl::SetTabOrder(int Value) {
+    FTabOrder = Value;
+}
 
-bool TWinControl::Focused() const { return GFocusedControl == this; }
+bool TWinControl::Focused() const {
+    return GFocusedControl == this;
+}
 
-bool TWinControl::CanFocus() const { return Visible() && Enabled(); }
+bool TWinControl::CanFocus() const {
+    return Visible() && Enabled();
+}
 
-TWinControl* TWinControl::FocusedControl() { return GFocusedControl; }
+TWinControl* TWinControl::FocusedControl() {
+    return GFocusedControl;
+}
 
 void TWinControl::SetFocus() {
     if (GFocusedControl == this)
@@ -300,7 +361,9 @@ void TWinControl::HandleNeeded() {
         CreateWnd();
 }
 
-void TWinControl::CreateWnd() { FHost = HostCreateWindow(this); }
+void TWinControl::CreateWnd() {
+    FHost = HostCreateWindow(this);
+}
 
 void TWinControl::DestroyWnd() {
     if (FHost != nullptr) {
@@ -358,12 +421,24 @@ void TWinControl::DefaultHandler(TMessage& Message) {
     }
 }
 
-void TWinControl::WMSize(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMEraseBkgnd(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMGetDlgCode(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMSetFocus(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMKillFocus(TMessage& Message) { DefaultHandler(Message); }
-void TWinControl::WMPaint(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMSize(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMEraseBkgnd(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMGetDlgCode(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMSetFocus(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMKillFocus(TMessage& Message) {
+    DefaultHandler(Message);
+}
+void TWinControl::WMPaint(TMessage& Message) {
+    DefaultHandler(Message);
+}
 
 void TWinControl::WMKeyDown(TMessage& Message) {
     WORD Key = static_cast<WORD>(Message.WParam);
