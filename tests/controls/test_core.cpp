@@ -417,18 +417,20 @@ TEST(Geometry, EmptyInvertedAndExtremeRanges) {
 }
 
 TEST(Geometry, ExtremeSizesDoNotOverflow) {
-    TSliderEdit C(nullptr);
-    C.SetBevelWidth(INT_MAX);
-    C.SetBorderWidth(INT_MAX);
-    C.SetSliderWidth(INT_MIN);
-    C.SetSpinBtnHeight(INT_MAX);
-    C.SetDisplayWidth(INT_MIN);
-    (void)C.TrackLength();
-    C.SetRulerDirection(rdHorizontal);
-    (void)C.TrackLength();
-    C.SetMinValue(0);
-    C.SetMaxValue(1);
-    (void)C.ValueToPos(INT_MAX);
+    for (int Width : {INT_MIN, -1, INT_MAX}) {
+        TSliderEdit C(nullptr);
+        C.SetBevelWidth(Width);
+        C.SetBorderWidth(Width);
+        C.SetSliderWidth(-Width / 2);
+        C.SetSpinBtnHeight(Width);
+        C.SetDisplayWidth(Width);
+        (void)C.TrackLength();
+        C.SetRulerDirection(rdHorizontal);
+        (void)C.TrackLength();
+        C.SetMinValue(0);
+        C.SetMaxValue(1);
+        (void)C.ValueToPos(INT_MAX);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
