@@ -144,6 +144,8 @@ void TSliderEdit::SetMaxValue(int Value) {
     FMaxValue = Value;
     if (Value < FValue)
         SetValue(Value);
+    else if (FValue < FMinValue && FMinValue <= Value)
+        SetValue(FMinValue); // a range that was inverted is whole again: bring the value inside
 }
 
 void TSliderEdit::SetMinValue(int Value) {

@@ -255,6 +255,11 @@ TEST(ValueModel, NarrowingTheRangePullsTheValueIn) {
     C.SetMinValue(20);
     C.SetMaxValue(10);
     EXPECT_EQ(C.Invalidates + C.Changes, 0);
+
+    // Widening an inverted range past its minimum leaves the value below it unless pulled in.
+    C.SetMaxValue(30);
+    EXPECT_EQ(C.Value(), 20);
+    EXPECT_EQ(C.Changes, 1);
 }
 
 TEST(ValueModel, StepsAreStoredAsGiven) {
