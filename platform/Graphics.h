@@ -20,7 +20,9 @@
 // system colour's index nn in the lowest byte.
 using TColor = int32_t;
 
-constexpr TColor SystemColor(int Index) { return static_cast<TColor>(0xFF000000u | Index); }
+constexpr TColor SystemColor(int Index) {
+    return static_cast<TColor>(0xFF000000u | Index);
+}
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
@@ -154,6 +156,7 @@ private:
 };
 
 class TBitmap;
+struct TPixelSurface;
 
 class TCanvas : public TPersistent {
 public:
@@ -170,6 +173,9 @@ public:
     HDC Handle();
     // Attaches a device context the caller owns; 0 detaches it.
     void SetHandle(HDC Value);
+
+    // The drawable area: (0, 0, width, height) of the target, empty without one.
+    TRect ClipRect() const;
 
     TPoint PenPos() const { return FPenPos; }
     void MoveTo(int X, int Y);
@@ -190,8 +196,7 @@ public:
     int TextWidth(const String& Text);
 
 private:
-    struct TTarget;
-    TTarget Target();
+    TPixelSurface Surface() const;
 
     TBitmap* FTargetBitmap;
     std::unique_ptr<TPen> FPen;
