@@ -531,11 +531,12 @@ void TSliderEdit::PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
         Canvas->Pen()->SetWidth(1);
 
         // Nine short ticks at tenths of the groove, counted from its left or top edge. The step
-        // is held in single precision and each multiple rounded half to even.
+        // is held in single precision and each multiple rounded half to even (the default
+        // rounding mode; |Pos| stays below 2^34, well inside llrint's range).
         if (FTickStyle == tsAll) {
             const auto Step = static_cast<float>(static_cast<long double>(Span) / 10.0L);
             for (int I = 1; I <= 9; ++I) {
-                const int64_t Pos = RoundToInt(static_cast<long double>(I) * Step);
+                const int64_t Pos = std::llrint(static_cast<long double>(I) * Step);
                 if (Horizontal)
                     DrawTick(Groove.Left + Pos, Z.Top + Half, 3);
                 else

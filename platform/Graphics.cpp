@@ -25,7 +25,7 @@ TColor ColorToRGB(TColor Color) {
 }
 
 uint32_t ColorToPixel(TColor Color) {
-    const auto C = static_cast<uint32_t>(ColorToRGB(Color));
+    const auto C = static_cast<uint32_t>(Color < 0 ? ColorToRGB(Color) : Color);
     return 0xFF000000u | ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
 }
 
