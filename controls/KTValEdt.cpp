@@ -385,10 +385,10 @@ TRect TSliderEdit::PaintedThumb(const TRect& RulerZone) const {
     const TRect& Z = RulerZone;
     const int64_t P = ValueToPos(FValue);
     if (FRulerDirection == rdHorizontal)
-        return SatRect(Z.Left + 1 + P, Wide(Z.Top) + 1, Z.Left + 1 + P + FSliderWidth,
+        return SatRect(Wide(Z.Left) + 1 + P, Wide(Z.Top) + 1, Wide(Z.Left) + 1 + P + FSliderWidth,
                        Wide(Z.Bottom) - 1);
-    return SatRect(Wide(Z.Left) + 1, Z.Bottom - 1 - P - FSliderWidth, Wide(Z.Right) - 1,
-                   Z.Bottom - 1 - P);
+    return SatRect(Wide(Z.Left) + 1, Wide(Z.Bottom) - 1 - P - FSliderWidth, Wide(Z.Right) - 1,
+                   Wide(Z.Bottom) - 1 - P);
 }
 
 // Inset by BevelWidth + BorderWidth whatever the bevel style, unlike the painted Inner.
@@ -523,13 +523,13 @@ void TSliderEdit::PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
             const int64_t Y = Z.Top + Half;
             DrawTick(Wide(Groove.Left) + 1, Y, TickLength);
             if (ZeroTick)
-                DrawTick(Groove.Left + 1 + P0, Y, TickLength);
+                DrawTick(Wide(Groove.Left) + 1 + P0, Y, TickLength);
             DrawTick(Wide(Groove.Right) - 1, Y, TickLength);
         } else {
             const int64_t X = Z.Left + Half;
             DrawTick(X, Wide(Groove.Top) + 1, TickLength);
             if (ZeroTick)
-                DrawTick(X, Groove.Bottom - 1 - P0, TickLength);
+                DrawTick(X, Wide(Groove.Bottom) - 1 - P0, TickLength);
             DrawTick(X, Wide(Groove.Bottom) - 1, TickLength);
         }
         Canvas->Pen()->SetWidth(1);
