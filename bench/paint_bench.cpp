@@ -14,11 +14,15 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "controls/KTValEdt.h"
 #include "platform/Forms.h"
@@ -184,6 +188,13 @@ BENCHMARK(BM_PaintFormControlValueChanging)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // The toolkit wants a private runtime folder and complains without one.
+        const std::string Dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(Dir.c_str(), 0700);
+        chmod(Dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
+    }
     Application->Initialize();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -6,6 +6,9 @@
 //
 // SCALE (default 1) enlarges every picture by whole pixels so single pixels can be told apart.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,7 +72,15 @@ int main(int argc, char** argv) {
     }
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // The toolkit wants a private runtime folder and complains without one.
+        const std::string Dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(Dir.c_str(), 0700);
+        chmod(Dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
+    }
     Application->Initialize();
+    ResetSysColors(); // the classic grey scheme, as the tests see it
 
     using P = TSliderEditProbe;
     const std::vector<TState> States = {
