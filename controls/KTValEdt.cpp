@@ -77,14 +77,13 @@ void TColors::Assign(TPersistent* Source) {
     SetTickMarks(Src->FTickMarks);
 }
 
-// Rounds half to even, saturating outside the 32-bit range.
+// Rounds half to even (the default rounding mode), saturating outside the 32-bit range.
 static int RoundToInt(long double X) {
-    const long double R = std::nearbyintl(X);
-    if (R >= 2147483647.0L)
+    if (X >= 2147483647.0L)
         return INT32_MAX;
-    if (R <= -2147483648.0L)
+    if (X <= -2147483648.0L)
         return INT32_MIN;
-    return static_cast<int>(R);
+    return static_cast<int>(std::llrintl(X));
 }
 
 // =============================================================================================
