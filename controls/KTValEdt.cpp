@@ -145,6 +145,8 @@ void TSliderEdit::SetMaxValue(int Value) {
     FMaxValue = Value;
     if (Value < FValue)
         SetValue(Value);
+    else if (FValue < FMinValue && FMinValue <= Value)
+        SetValue(FMinValue); // a range that was inverted is whole again: bring the value inside
 }
 
 void TSliderEdit::SetMinValue(int Value) {
@@ -247,11 +249,13 @@ void TSliderEdit::UpdateNumHeight() {
     ReleaseDC(nullptr, DC);
 }
 
+// The sides move in by BevelWidth + BorderWidth; unchecked widths are summed in 64 bits and the
+// sides saturate instead of overflowing.
 TRect TSliderEdit::InnerRect() const {
-    TRect R = ClientRect();
-    const int Inset = ClampToInt(static_cast<int64_t>(FBevelWidth) + FBorderWidth);
-    InflateRect(R, -Inset, -Inset);
-    return R;
+    const TRect C = ClientRect();
+    const int64_t Inset = int64_t{FBevelWidth} + FBorderWidth;
+    return TRect{ClampToInt(C.Left + Inset), ClampToInt(C.Top + Inset), ClampToInt(C.Right - Inset),
+                 ClampToInt(C.Bottom - Inset)};
 }
 
 // Property values are unchecked, so the sums are formed in 64 bits and saturated.
@@ -310,26 +314,142 @@ void TSliderEdit::DrawFocusDots(TCanvas*) {}
 // =============================================================================================
 // TSliderEdit: keyboard, mouse and focus
 
-void TSliderEdit::StepValue(bool, TShiftState) {}
+namespace {
 
+bool StrictlyInside(const TRect& R, int X, int Y) {
+    return R.Left < X && X < R.Right && R.Top < Y && Y < R.Bottom;
+}
+
+} // namespace
+
+// Steps are unchecked, so the sum is formed in 64 bits and saturated: the setter always gets a
+// value it can clamp, and a step past the end of the int range stops there instead of wrapping
+// round to the other end.
+void TSliderEdit::StepValue(bool Decrease, TShiftState Shift) {
+    int Step = FSmallChange;
+    if (Shift.Contains(ssShift))
+        Step = FMediumChange;
+    else if (Shift.Contains(ssCtrl))
+        Step = FLargeChange;
+    FPressed = Decrease ? 1 : 0;
+    const int64_t Target = Decrease ? int64_t{FValue} - Step : int64_t{FValue} + Step;
+    SetValue(ClampToInt(Target));
+}
+
+// The key code is handed on unchanged; Page Up and Page Down hand on the Shift they imply.
 void TSliderEdit::KeyDown(WORD& Key, TShiftState Shift) {
+    switch (Key) {
+    case VK_LEFT:
+    case VK_DOWN:
+        StepValue(true, Shift);
+        break;
+    case VK_RIGHT:
+    case VK_UP:
+        StepValue(false, Shift);
+        break;
+    case VK_PRIOR:
+        Shift << ssShift;
+        StepValue(false, Shift);
+        break;
+    case VK_NEXT:
+        Shift << ssShift;
+        StepValue(true, Shift);
+        break;
+    case VK_HOME:
+        SetValue(FMinValue);
+        break;
+    case VK_END:
+        SetValue(FMaxValue);
+        break;
+    case VK_0:
+        SetValue(0);
+        break;
+    default:
+        break;
+    }
     TCustomControl::KeyDown(Key, Shift);
 }
 
+// Any key released ends the pressed look, a modifier included.
 void TSliderEdit::KeyUp(WORD& Key, TShiftState Shift) {
+    FPressed = -1;
+    Invalidate();
     TCustomControl::KeyUp(Key, Shift);
 }
 
-void TSliderEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    TCustomControl::MouseDown(Button, Shift, X, Y);
+// Pixel arithmetic wraps like 32-bit registers, since the sizes are unchecked property values.
+TRect TSliderEdit::SpinHitZone() const {
+    const TRect R = InnerRect();
+    if (FRulerDirection == rdHorizontal) {
+        const int Left = WrapSub(R.Right, FDisplayWidth);
+        const int Top = WrapSub(R.Bottom, FSpinBtnHeight);
+        return TRect{Left, Top, WrapAdd(Left, FDisplayWidth), WrapAdd(Top, FSpinBtnHeight)};
+    }
+    const int Top = WrapAdd(WrapAdd(R.Top, FNumHeight), 2);
+    return TRect{R.Left, Top, R.Right, WrapAdd(Top, FSpinBtnHeight)};
 }
 
+// Vertically only the left half of the strip under the ruler resets.
+TRect TSliderEdit::ResetHitZone() const {
+    const TRect R = InnerRect();
+    if (FRulerDirection == rdHorizontal)
+        return TRect{R.Left, R.Top, WrapAdd(R.Left, FDisplayWidth / 2), WrapAdd(R.Top, 12)};
+    const int HalfRight = WrapAdd(R.Left, WrapSub(R.Right, R.Left) / 2);
+    return TRect{R.Left, WrapSub(R.Bottom, 12), HalfRight < R.Right ? HalfRight : R.Right,
+                 R.Bottom};
+}
+
+// The fixed 6 and 7 put the pointer on the middle of the painted thumb with the default bevel and
+// border; the inner rectangle does not enter.
+int64_t TSliderEdit::DragPos(int X, int Y) const {
+    if (FRulerDirection == rdHorizontal)
+        return int64_t{X} - FDisplayWidth / 2 - FSliderWidth / 2 - 6;
+    return int64_t{Height()} - Y - FSpinBtnHeight - FSliderWidth / 2 - 7;
+}
+
+// The base fires OnMouseDown first, so its handler sees the state before the press. The zones
+// do not look at the button; only the left one drags.
+void TSliderEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+    FMouseHeld = true;
+    SetFocus();
+    const TRect Spin = SpinHitZone();
+    if (StrictlyInside(Spin, X, Y)) {
+        const int Split = WrapAdd(Spin.Left, WrapSub(Spin.Right, Spin.Left) / 2);
+        StepValue(X > Split, Shift);
+    }
+    if (StrictlyInside(ResetHitZone(), X, Y)) {
+        FPressed = 2;
+        SetValue(0);
+    }
+    if (Shift.Contains(ssLeft))
+        MouseMove(Shift, X, Y);
+}
+
+// Positions beyond either end of the track are ignored, not clamped. A track of length 0 has a
+// single position where every value would sit, so it tells nothing and leaves Value alone.
 void TSliderEdit::MouseMove(TShiftState Shift, int X, int Y) {
+    if (Shift.Contains(ssLeft)) {
+        const int Length = TrackLength();
+        const int64_t Pos = DragPos(X, Y);
+        if (Length > 0 && Pos >= 0 && Pos <= Length && FMaxValue != FMinValue) {
+            // Quotient first, then product, in extended precision; halves go to the even side.
+            const int64_t Range = int64_t{FMaxValue} - FMinValue;
+            const long double Ratio =
+                static_cast<long double>(Pos) / static_cast<long double>(Length);
+            const auto Steps =
+                static_cast<int64_t>(std::nearbyintl(Ratio * static_cast<long double>(Range)));
+            SetValue(ClampToInt(FMinValue + Steps));
+        }
+    }
     TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TSliderEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
+    FMouseHeld = false;
+    FPressed = -1;
+    Invalidate();
 }
 
 void TSliderEdit::WMSetFocus(TMessage& Message) {

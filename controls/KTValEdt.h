@@ -141,7 +141,15 @@ private:
     void DrawFocusDots(TCanvas* Canvas);
 
     // Input.
+    // Steps Value by the step the shift state chooses and shows the matching spin half pressed.
     void StepValue(bool Decrease, TShiftState Shift);
+    // Where presses act, tested strictly inside on all four sides. They are not the painted
+    // buttons: the reset zone is 12 pixels high and DisplayWidth div 2 wide, and the vertical
+    // spin zone starts one pixel lower.
+    TRect SpinHitZone() const;
+    TRect ResetHitZone() const;
+    // The pointer's distance from the start of the track while the left button is held.
+    int64_t DragPos(int X, int Y) const;
 
     std::unique_ptr<TColors> FColors;
     std::unique_ptr<TBitmap> FBitmap;

@@ -9,6 +9,18 @@ namespace {
 TControl* GCaptureControl = nullptr;
 TWinControl* GFocusedControl = nullptr;
 
+// The shift-state member of a mouse button.
+TShiftStateItem ButtonShift(TMouseButton Button) {
+    switch (Button) {
+    case mbRight:
+        return ssRight;
+    case mbMiddle:
+        return ssMiddle;
+    default:
+        return ssLeft;
+    }
+}
+
 } // namespace
 
 TShiftState KeysToShiftState(WPARAM Keys) {
@@ -140,6 +152,15 @@ void TControl::WndProc(TMessage& Message) {
 }
 
 void TControl::Dispatch(TMessage& Message) {
+    // Without csDoubleClicks the second press of a double click is an ordinary press.
+    if (!FControlStyle.Contains(csDoubleClicks)) {
+        if (Message.Msg == WM_LBUTTONDBLCLK)
+            return WMLButtonDown(Message);
+        if (Message.Msg == WM_RBUTTONDBLCLK)
+            return WMRButtonDown(Message);
+        if (Message.Msg == WM_MBUTTONDBLCLK)
+            return WMMButtonDown(Message);
+    }
     switch (Message.Msg) {
     case WM_LBUTTONDOWN:
         return WMLButtonDown(Message);
@@ -199,14 +220,18 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
         OnMouseUp(this, Button, Shift, X, Y);
 }
 
+// The held buttons come from WParam, but the button of the message itself is always set right:
+// a press carries it and a release does not, whatever the sender put into WParam.
 void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift) {
-    MouseDown(Button, KeysToShiftState(Message.WParam) + Shift, LParamX(Message.LParam),
-              LParamY(Message.LParam));
+    TShiftState State = KeysToShiftState(Message.WParam) + Shift;
+    State << ButtonShift(Button);
+    MouseDown(Button, State, LParamX(Message.LParam), LParamY(Message.LParam));
 }
 
 void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
-    MouseUp(Button, KeysToShiftState(Message.WParam), LParamX(Message.LParam),
-            LParamY(Message.LParam));
+    TShiftState State = KeysToShiftState(Message.WParam);
+    State >> ButtonShift(Button);
+    MouseUp(Button, State, LParamX(Message.LParam), LParamY(Message.LParam));
 }
 
 // The left button captures the mouse while it is held, so moves and the release keep arriving

@@ -255,6 +255,11 @@ TEST(ValueModel, NarrowingTheRangePullsTheValueIn) {
     C.SetMinValue(20);
     C.SetMaxValue(10);
     EXPECT_EQ(C.Invalidates + C.Changes, 0);
+
+    // Widening an inverted range past its minimum leaves the value below it unless pulled in.
+    C.SetMaxValue(30);
+    EXPECT_EQ(C.Value(), 20);
+    EXPECT_EQ(C.Changes, 1);
 }
 
 TEST(ValueModel, StepsAreStoredAsGiven) {
@@ -417,18 +422,20 @@ TEST(Geometry, EmptyInvertedAndExtremeRanges) {
 }
 
 TEST(Geometry, ExtremeSizesDoNotOverflow) {
-    TSliderEdit C(nullptr);
-    C.SetBevelWidth(INT_MAX);
-    C.SetBorderWidth(INT_MAX);
-    C.SetSliderWidth(INT_MIN);
-    C.SetSpinBtnHeight(INT_MAX);
-    C.SetDisplayWidth(INT_MIN);
-    (void)C.TrackLength();
-    C.SetRulerDirection(rdHorizontal);
-    (void)C.TrackLength();
-    C.SetMinValue(0);
-    C.SetMaxValue(1);
-    (void)C.ValueToPos(INT_MAX);
+    for (int Width : {INT_MIN, -1, INT_MAX}) {
+        TSliderEdit C(nullptr);
+        C.SetBevelWidth(Width);
+        C.SetBorderWidth(Width);
+        C.SetSliderWidth(-Width / 2);
+        C.SetSpinBtnHeight(Width);
+        C.SetDisplayWidth(Width);
+        (void)C.TrackLength();
+        C.SetRulerDirection(rdHorizontal);
+        (void)C.TrackLength();
+        C.SetMinValue(0);
+        C.SetMaxValue(1);
+        (void)C.ValueToPos(INT_MAX);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

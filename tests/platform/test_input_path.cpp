@@ -1,0 +1,202 @@
+// The platform's input path: messages in, notifications and events out, with their shift states,
+// order, capture and focus.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+
+namespace {
+
+std::string ButtonName(TMouseButton Button) {
+    switch (Button) {
+    case mbLeft:
+        return "L";
+    case mbRight:
+        return "R";
+    case mbMiddle:
+        return "M";
+    }
+    return "?";
+}
+
+// A custom control that records its events and focus messages in order, with the shift state
+// each event carried.
+class TRecordingControl : public TCustomControl {
+public:
+    explicit TRecordingControl(TComponent* AOwner = nullptr) : TCustomControl(AOwner) {
+        SetBounds(0, 0, 50, 20);
+        OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+            Record("MouseDown " + ButtonName(Button), Shift, X, Y);
+        };
+        OnMouseUp = [this](TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+            Record("MouseUp " + ButtonName(Button), Shift, X, Y);
+        };
+        OnMouseMove = [this](TObject*, TShiftState Shift, int X, int Y) {
+            Record("MouseMove", Shift, X, Y);
+        };
+        OnDblClick = [this](TObject*) {
+            Log.push_back("DblClick");
+        };
+        OnClick = [this](TObject*) {
+            Log.push_back("Click");
+        };
+        OnKeyDown = [this](TObject*, WORD& Key, TShiftState Shift) {
+            Log.push_back("KeyDown " + std::to_string(Key));
+            Shifts.push_back(Shift.Bits());
+        };
+        OnKeyUp = [this](TObject*, WORD& Key, TShiftState Shift) {
+            Log.push_back("KeyUp " + std::to_string(Key));
+            Shifts.push_back(Shift.Bits());
+        };
+    }
+
+    std::vector<std::string> Log;
+    std::vector<uint32_t> Shifts;
+    std::vector<TPoint> Points;
+
+protected:
+    void WMSetFocus(TMessage& Message) override {
+        Log.push_back(std::string("SetFocus focused=") + (Focused() ? "1" : "0"));
+        TCustomControl::WMSetFocus(Message);
+    }
+    void WMKillFocus(TMessage& Message) override {
+        Log.push_back(std::string("KillFocus focused=") + (Focused() ? "1" : "0"));
+        TCustomControl::WMKillFocus(Message);
+    }
+
+private:
+    void Record(const std::string& What, TShiftState Shift, int X, int Y) {
+        Log.push_back(What);
+        Shifts.push_back(Shift.Bits());
+        Points.push_back(Point(X, Y));
+    }
+};
+
+class InputPath : public ::testing::Test {
+protected:
+    void SetUp() override { ResetKeyStates(); }
+    void TearDown() override { ResetKeyStates(); }
+};
+
+constexpr uint32_t kShift = 1, kAlt = 2, kCtrl = 4, kLeft = 8, kRight = 16, kMiddle = 32,
+                   kDouble = 64;
+
+} // namespace
+
+// The button of a press is in its shift state and the button of a release is not, whatever the
+// sender put into WParam; the other held buttons and Shift/Ctrl come from WParam.
+TEST_F(InputPath, MouseShiftStateHasThePressedButtonAndLacksTheReleasedOne) {
+    struct Case {
+        UINT Msg;
+        WPARAM Keys;
+        const char* Event;
+        uint32_t Shift;
+    };
+    const Case Cases[] = {
+        {WM_LBUTTONDOWN, MK_LBUTTON, "MouseDown L", kLeft},
+        {WM_LBUTTONDOWN, 0, "MouseDown L", kLeft},
+        {WM_LBUTTONUP, 0, "MouseUp L", 0},
+        {WM_LBUTTONUP, MK_LBUTTON, "MouseUp L", 0},
+        {WM_RBUTTONDOWN, 0, "MouseDown R", kRight},
+        {WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, "MouseDown R", kLeft | kRight},
+        {WM_RBUTTONUP, MK_LBUTTON, "MouseUp R", kLeft},
+        {WM_MBUTTONDOWN, MK_SHIFT, "MouseDown M", kMiddle | kShift},
+        {WM_MBUTTONUP, MK_CONTROL | MK_MBUTTON, "MouseUp M", kCtrl},
+        {WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT | MK_CONTROL, "MouseMove", kLeft | kShift | kCtrl},
+        {WM_MOUSEMOVE, 0, "MouseMove", 0},
+    };
+    for (const Case& C : Cases) {
+        TRecordingControl Control;
+        Control.Perform(C.Msg, C.Keys, MakeLParam(-5, 300));
+        SCOPED_TRACE(C.Event);
+        ASSERT_EQ(Control.Log, std::vector<std::string>{C.Event});
+        EXPECT_EQ(Control.Shifts[0], C.Shift);
+        EXPECT_EQ(Control.Points[0], Point(-5, 300));
+    }
+}
+
+// Alt has no MK_ flag: mouse messages read it from the key state. Key messages read all three
+// modifiers from the key state.
+TEST_F(InputPath, ModifiersOfMouseAndKeyMessages) {
+    TRecordingControl Control;
+    SetKeyState(VK_MENU, true);
+    Control.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(1, 1));
+    SetKeyState(VK_SHIFT, true);
+    SetKeyState(VK_CONTROL, true);
+    Control.Perform(WM_SYSKEYDOWN, 'A', 0);
+    SetKeyState(VK_MENU, false);
+    SetKeyState(VK_CONTROL, false);
+    Control.Perform(WM_KEYUP, VK_CONTROL, 0);
+    EXPECT_EQ(Control.Log, (std::vector<std::string>{"MouseDown L", "KeyDown 65", "KeyUp 17"}));
+    EXPECT_EQ(Control.Shifts, (std::vector<uint32_t>{kLeft | kAlt, kShift | kCtrl | kAlt, kShift}));
+}
+
+// The second press of a left double click fires OnDblClick first, then the press with ssDouble;
+// right and middle double clicks are presses with ssDouble only.
+TEST_F(InputPath, DoubleClicks) {
+    TRecordingControl Control;
+    Control.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(3, 4));
+    Control.Perform(WM_LBUTTONUP, 0, MakeLParam(3, 4));
+    Control.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MakeLParam(3, 4));
+    Control.Perform(WM_LBUTTONUP, 0, MakeLParam(3, 4));
+    Control.Perform(WM_RBUTTONDBLCLK, MK_RBUTTON, MakeLParam(3, 4));
+    Control.Perform(WM_MBUTTONDBLCLK, MK_MBUTTON, MakeLParam(3, 4));
+    EXPECT_EQ(Control.Log,
+              (std::vector<std::string>{"MouseDown L", "Click", "MouseUp L", "DblClick",
+                                        "MouseDown L", "MouseUp L", "MouseDown R", "MouseDown M"}));
+    EXPECT_EQ(Control.Shifts, (std::vector<uint32_t>{kLeft, 0, kLeft | kDouble, 0, kRight | kDouble,
+                                                     kMiddle | kDouble}));
+}
+
+TEST_F(InputPath, WithoutDoubleClickStyleTheSecondPressIsAPlainPress) {
+    TRecordingControl Control;
+    Control.SetControlStyle(Control.ControlStyle() - TControlStyle{csDoubleClicks});
+    Control.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MakeLParam(3, 4));
+    Control.Perform(WM_RBUTTONDBLCLK, MK_RBUTTON, MakeLParam(3, 4));
+    EXPECT_EQ(Control.Log, (std::vector<std::string>{"MouseDown L", "MouseDown R"}));
+    EXPECT_EQ(Control.Shifts, (std::vector<uint32_t>{kLeft, kRight}));
+}
+
+// The left button captures the mouse until it is released; the other buttons do not capture.
+TEST_F(InputPath, LeftButtonCapturesTheMouseWhileHeld) {
+    TRecordingControl Control;
+    Control.Perform(WM_RBUTTONDOWN, MK_RBUTTON, MakeLParam(1, 1));
+    EXPECT_FALSE(Control.MouseCapture());
+    Control.Perform(WM_LBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, MakeLParam(1, 1));
+    EXPECT_TRUE(Control.MouseCapture());
+    Control.Perform(WM_RBUTTONUP, MK_LBUTTON, MakeLParam(1, 1));
+    EXPECT_TRUE(Control.MouseCapture());
+    Control.Perform(WM_LBUTTONUP, 0, MakeLParam(-40, 90));
+    EXPECT_FALSE(Control.MouseCapture());
+    Control.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MakeLParam(1, 1));
+    EXPECT_TRUE(Control.MouseCapture());
+    Control.Perform(WM_LBUTTONUP, 0, MakeLParam(1, 1));
+    EXPECT_FALSE(Control.MouseCapture());
+}
+
+// The control losing the focus hears of it first and no longer has it; the one gaining it has it
+// while it hears of it. Focusing the focused control again sends nothing.
+TEST_F(InputPath, SetFocusMovesTheFocusWithKillThenSet) {
+    TRecordingControl First;
+    TRecordingControl Second;
+    First.SetFocus();
+    EXPECT_TRUE(First.Focused());
+    Second.SetFocus();
+    Second.SetFocus();
+    EXPECT_FALSE(First.Focused());
+    EXPECT_TRUE(Second.Focused());
+    EXPECT_EQ(TWinControl::FocusedControl(), &Second);
+    EXPECT_EQ(First.Log, (std::vector<std::string>{"SetFocus focused=1", "KillFocus focused=0"}));
+    EXPECT_EQ(Second.Log, (std::vector<std::string>{"SetFocus focused=1"}));
+}
+
+TEST_F(InputPath, DestroyingTheFocusedControlLeavesNoFocus) {
+    {
+        TRecordingControl Control;
+        Control.SetFocus();
+    }
+    EXPECT_EQ(TWinControl::FocusedControl(), nullptr);
+}
