@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <limits>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------
 // Errors and value conversions
@@ -378,7 +379,15 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Reader
 
+namespace {
+TReader::TPropertyObserver GPropertyObserver;
+}
+
 TReader::TReader(std::string_view Text) : FText(Text) {}
+
+TReader::TPropertyObserver TReader::SetPropertyObserver(TPropertyObserver Observer) {
+    return std::exchange(GPropertyObserver, std::move(Observer));
+}
 
 void TReader::ReadRootComponent(TComponent* Root) {
     FLoaded.clear();
@@ -491,8 +500,8 @@ void TReader::ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo
     } catch (const Exception& E) {
         throw EReadError(ValueLine, "bad value for " + Name.Text + ": " + E.Message());
     }
-    if (OnProperty)
-        OnProperty(&Instance, Name.Text);
+    if (GPropertyObserver)
+        GPropertyObserver(&Instance, Name.Text);
 }
 
 TReadValue TReader::ReadValue(TLexer& Lexer) {

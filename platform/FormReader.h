@@ -263,9 +263,11 @@ public:
     // Reads the whole description into Root, whose class the description must name.
     void ReadRootComponent(TComponent* Root);
 
-    // Called after each property has been applied, with the object and the property's name;
-    // lets tests see the order and the component state at each step.
-    std::function<void(TComponent* Instance, const String& Property)> OnProperty;
+    // Observes every reader: called after each property has been applied, with the object and
+    // the property's name, so tests can follow the order and the component state at each
+    // step. Returns the previous observer.
+    using TPropertyObserver = std::function<void(TComponent* Instance, const String& Property)>;
+    static TPropertyObserver SetPropertyObserver(TPropertyObserver Observer);
 
 private:
     struct TToken;

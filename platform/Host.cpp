@@ -437,10 +437,8 @@ void HostSetVisible(THostWindow* Window, bool Visible) {
         return;
     QWidget* Widget = Window->Widget();
     Widget->setVisible(Visible);
-    if (Visible && Widget->isWindow()) {
-        Widget->raise();
+    if (Visible && Widget->isWindow())
         Widget->activateWindow();
-    }
 }
 
 void HostInvalidate(THostWindow* Window) {
