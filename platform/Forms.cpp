@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -223,6 +224,11 @@ void TApplication::Initialize() {
         std::exit(1);
     }
     GQtApp = std::make_unique<QApplication>(GArgc, GArgv);
+    // Lets a desktop match the windows to the installed entry (project1.desktop).
+    String DesktopName = FTitle;
+    std::transform(DesktopName.begin(), DesktopName.end(), DesktopName.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
     HostLoadSystemColors();
     try {
         HostSetApplicationIcon(String(FindResource("MAINICON")));
