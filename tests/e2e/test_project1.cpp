@@ -177,6 +177,21 @@ public:
         return Pixels;
     }
 
+    // Asks a window to close, as a window manager's close button does.
+    void Close(const std::string& WindowId) const {
+        const ::Window W = std::stoul(WindowId);
+        XEvent E{};
+        E.xclient.type = ClientMessage;
+        E.xclient.window = W;
+        E.xclient.message_type = XInternAtom(FConnection, "WM_PROTOCOLS", False);
+        E.xclient.format = 32;
+        E.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(FConnection, "WM_DELETE_WINDOW", False));
+        E.xclient.data.l[1] = CurrentTime;
+        XSendEvent(FConnection, W, False, NoEventMask, &E);
+        XFlush(FConnection);
+    }
+
     static std::string TempPath(const std::string& Name) {
         static const std::string Dir = [] {
             char Template[] = "/tmp/project1-e2e-XXXXXX";
@@ -221,8 +236,21 @@ protected:
         WaitFor([this] { return !Uniform(Shot(SliderArea)); });
     }
 
+    // Closing the window ends the program normally (a sanitizer build checks for leaks then).
     void TearDown() override {
-        Stop(FPid);
+        if (FPid <= 0)
+            return;
+        if (FormWindow.empty()) {
+            Stop(FPid);
+            return;
+        }
+        GServer->Close(FormWindow);
+        int ExitStatus = -1;
+        const bool Ended = WaitFor([&] { return waitpid(FPid, &ExitStatus, WNOHANG) == FPid; });
+        if (!Ended)
+            Stop(FPid);
+        EXPECT_TRUE(Ended) << "closing the window did not end the program";
+        EXPECT_TRUE(WIFEXITED(ExitStatus) && WEXITSTATUS(ExitStatus) == 0);
         // The program writes nothing of its own: any output is a toolkit warning.
         EXPECT_EQ(ReadFile(FLog), "");
     }
