@@ -1,5 +1,6 @@
 #include "controls/KTValEdt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -77,14 +78,13 @@ void TColors::Assign(TPersistent* Source) {
     SetTickMarks(Src->FTickMarks);
 }
 
-// Rounds half to even, saturating outside the 32-bit range.
+// Rounds half to even (the default rounding mode), saturating outside the 32-bit range.
 static int RoundToInt(long double X) {
-    const long double R = std::nearbyintl(X);
-    if (R >= 2147483647.0L)
+    if (X >= 2147483647.0L)
         return INT32_MAX;
-    if (R <= -2147483648.0L)
+    if (X <= -2147483648.0L)
         return INT32_MIN;
-    return static_cast<int>(R);
+    return static_cast<int>(std::llrintl(X));
 }
 
 // =============================================================================================
@@ -305,11 +305,293 @@ void TSliderEdit::WMSize(TMessage& Message) {
 // =============================================================================================
 // TSliderEdit: painting
 
-void TSliderEdit::Paint() {}
-void TSliderEdit::PaintDisplay(TCanvas*, TRect) {}
-void TSliderEdit::PaintZeroButton(TCanvas*, TRect) {}
-void TSliderEdit::PaintRuler(TCanvas*, TRect, bool) {}
-void TSliderEdit::DrawFocusDots(TCanvas*) {}
+namespace {
+
+constexpr UINT kCentredLine = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+
+// Coordinates come from unchecked property values: they are formed in 64 bits and saturated.
+TRect SatRect(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom) {
+    return TRect{ClampToInt(Left), ClampToInt(Top), ClampToInt(Right), ClampToInt(Bottom)};
+}
+
+TRect Inset(const TRect& R, int64_t By) {
+    return SatRect(R.Left + By, R.Top + By, R.Right - By, R.Bottom - By);
+}
+
+int64_t Wide(int V) {
+    return V;
+}
+
+} // namespace
+
+// Only the raised and lowered styles draw rings, one pixel each.
+int TSliderEdit::PaintedBevelRings() const {
+    if ((FBevelStyle != bvRaised && FBevelStyle != bvLowered) || FBevelWidth <= 0)
+        return 0;
+    return FBevelWidth;
+}
+
+// Inside the bevel rings; bvNone and bvSpace leave the whole client area to the background.
+TRect TSliderEdit::PaintedBackgroundRect() const {
+    return Inset(ClientRect(), PaintedBevelRings());
+}
+
+// In the vertical layout the display's bottom and the ruler's top are measured from the top of
+// the control, not from Inner.
+TRect TSliderEdit::PaintedDisplayZone(const TRect& Inner) const {
+    if (FRulerDirection == rdHorizontal)
+        return SatRect(Wide(Inner.Right) - FDisplayWidth, Inner.Top, Inner.Right, Inner.Bottom);
+    return SatRect(Inner.Left, Inner.Top, Inner.Right, Wide(FNumHeight) + FSpinBtnHeight + 4);
+}
+
+TRect TSliderEdit::PaintedZeroZone(const TRect& Inner) const {
+    if (FRulerDirection == rdHorizontal)
+        return SatRect(Inner.Left, Inner.Top, Wide(Inner.Left) + 15, Inner.Bottom);
+    return SatRect(Inner.Left, Wide(Inner.Bottom) - 12, Inner.Right, Inner.Bottom);
+}
+
+TRect TSliderEdit::PaintedRulerZone(const TRect& Inner) const {
+    if (FRulerDirection == rdHorizontal)
+        return SatRect(Wide(Inner.Left) + 17, Inner.Top, Wide(Inner.Right) - FDisplayWidth - 2,
+                       Inner.Bottom);
+    return SatRect(Inner.Left, Wide(FNumHeight) + FSpinBtnHeight + 6, Inner.Right,
+                   Wide(Inner.Bottom) - 13);
+}
+
+// Horizontal: the top 12 rows of the zone; vertical: its left half.
+TRect TSliderEdit::PaintedZeroButton(const TRect& ZeroZone) const {
+    TRect Button = ZeroZone;
+    if (FRulerDirection == rdHorizontal)
+        Button.Bottom = ClampToInt(Wide(ZeroZone.Top) + 12);
+    else
+        Button.Right = ClampToInt(ZeroZone.Left + (Wide(ZeroZone.Right) - ZeroZone.Left) / 2);
+    return Button;
+}
+
+// A band 3 pixels thick along the zone's middle, SliderWidth div 2 short of each end.
+TRect TSliderEdit::PaintedGroove(const TRect& RulerZone) const {
+    const TRect& Z = RulerZone;
+    const int64_t Inset = FSliderWidth / 2;
+    if (FRulerDirection == rdHorizontal) {
+        const int64_t Top = Z.Top + (Wide(Z.Bottom) - Z.Top - 2) / 2;
+        return SatRect(Z.Left + Inset, Top, Z.Right - Inset, Top + 3);
+    }
+    const int64_t Left = Z.Left + (Wide(Z.Right) - Z.Left - 2) / 2;
+    return SatRect(Left, Z.Top + Inset, Left + 3, Z.Bottom - Inset);
+}
+
+// Value grows to the right, or upward in the vertical layout.
+TRect TSliderEdit::PaintedThumb(const TRect& RulerZone) const {
+    const TRect& Z = RulerZone;
+    const int64_t P = ValueToPos(FValue);
+    if (FRulerDirection == rdHorizontal)
+        return SatRect(Wide(Z.Left) + 1 + P, Wide(Z.Top) + 1, Wide(Z.Left) + 1 + P + FSliderWidth,
+                       Wide(Z.Bottom) - 1);
+    return SatRect(Wide(Z.Left) + 1, Wide(Z.Bottom) - 1 - P - FSliderWidth, Wide(Z.Right) - 1,
+                   Wide(Z.Bottom) - 1 - P);
+}
+
+// Inset by BevelWidth + BorderWidth whatever the bevel style, unlike the painted Inner.
+TRect TSliderEdit::FocusFrameRect() const {
+    const TRect R = InnerRect();
+    TRect F;
+    if (FRulerDirection == rdHorizontal)
+        F = SatRect(Wide(R.Left) + FDisplayWidth / 2 + 2, R.Top, Wide(R.Right) - FDisplayWidth - 2,
+                    R.Bottom);
+    else
+        F = SatRect(R.Left, Wide(R.Top) + FNumHeight + FSpinBtnHeight + 4, R.Right,
+                    Wide(R.Bottom) - FSpinBtnHeight - 3);
+    return Inset(F, 2);
+}
+
+// The picture is composed in FBitmap and reaches the window in one copy. Every pixel of the
+// client area is painted, so nothing is erased first.
+void TSliderEdit::Paint() {
+    TCanvas* C = FBitmap->Canvas();
+    C->Pen()->SetWidth(1);
+
+    // Bevel rings. A ring at a depth beyond the client's larger side lies wholly off the bitmap,
+    // so only the rings that can show are walked.
+    TRect R = ClientRect();
+    const int Rings = std::min(PaintedBevelRings(), std::max(R.Width(), R.Height()));
+    for (int I = 0; I < Rings; ++I) {
+        DrawBevel(C, R, FBevelStyle == bvRaised, false);
+        InflateRect(R, -1, -1);
+    }
+
+    // Background, including the margin of BorderWidth around the zones.
+    const TRect Background = PaintedBackgroundRect();
+    C->Brush()->SetColor(FColors->Background());
+    C->FillRect(Background);
+
+    const TRect Inner = Inset(Background, FBorderWidth);
+    PaintDisplay(C, PaintedDisplayZone(Inner));
+    PaintZeroButton(C, PaintedZeroZone(Inner));
+    PaintRuler(C, PaintedRulerZone(Inner), !FMouseHeld);
+
+    Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+void TSliderEdit::PaintDisplay(TCanvas* Canvas, TRect Rect) {
+    const TRect& D = Rect;
+
+    // Readout: the value on NumBackground in a sunken frame.
+    TRect Readout = SatRect(D.Left, D.Top, D.Right, Wide(D.Top) + FNumHeight);
+    Canvas->Brush()->SetColor(FColors->NumBackground());
+    Canvas->FillRect(Readout);
+    Canvas->Font()->Assign(Font());
+    DrawTextRect(Canvas, AnsiString::FromBytes(IntToStr(FValue)), Readout, kCentredLine);
+    DrawBevel(Canvas, Readout, false, false);
+
+    // Spin buttons side by side at the bottom: up (increase) left, down (decrease) right. They
+    // are drawn last, so a short zone shows them over the readout.
+    const int64_t ButtonWidth = (Wide(D.Right) - D.Left) / 2;
+    const int64_t ButtonTop = Wide(D.Bottom) - FSpinBtnHeight;
+    auto SpinButton = [&](const TRect& Button, bool Raised, uint8_t Direction) {
+        Canvas->Brush()->SetColor(clBtnFace);
+        Canvas->FillRect(Button);
+        DrawBevel(Canvas, Button, Raised, true);
+        DrawArrow(Canvas, Button.Left, Button.Top, ClampToInt(Wide(Button.Right) - Button.Left),
+                  ClampToInt(Wide(Button.Bottom) - Button.Top), clBtnText, Direction);
+    };
+    SpinButton(SatRect(D.Left, ButtonTop, D.Left + ButtonWidth, D.Bottom), FPressed != 0, 0);
+    SpinButton(SatRect(D.Right - ButtonWidth, ButtonTop, D.Right, D.Bottom), FPressed != 1, 2);
+}
+
+void TSliderEdit::PaintZeroButton(TCanvas* Canvas, TRect Rect) {
+    TRect Button = PaintedZeroButton(Rect);
+
+    // Button face and bevel.
+    Canvas->Brush()->SetColor(clBtnFace);
+    Canvas->FillRect(Button);
+    DrawBevel(Canvas, Button, FPressed != 2, true);
+
+    // Caption "0" on a transparent background; the brush goes back to solid for the fills.
+    TFont* F = Canvas->Font();
+    F->SetName("Small Fonts");
+    F->SetSize(6);
+    F->SetStyle({});
+    F->SetColor(clBtnText);
+    Canvas->Brush()->SetStyle(bsClear);
+    DrawText(Canvas->Handle(), "0", 1, &Button, kCentredLine);
+    Canvas->Brush()->SetStyle(bsSolid);
+}
+
+void TSliderEdit::PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
+    const TRect& Z = Rect;
+    const bool Horizontal = FRulerDirection == rdHorizontal;
+
+    // Zone, sunken.
+    Canvas->Brush()->SetColor(FColors->Ruler());
+    Canvas->FillRect(Z);
+    DrawBevel(Canvas, Z, false, false);
+
+    // Groove: sunken, with a black line along its middle (a rectangle one pixel high or wide,
+    // filled with the ruler colour still in the brush).
+    const TRect Groove = PaintedGroove(Z);
+    const int64_t Half = Horizontal ? (Wide(Z.Bottom) - Z.Top) / 2 : (Wide(Z.Right) - Z.Left) / 2;
+    const int64_t Span =
+        Horizontal ? Wide(Groove.Right) - Groove.Left : Wide(Groove.Bottom) - Groove.Top;
+    DrawBevel(Canvas, Groove, false, false);
+    Canvas->Pen()->SetColor(clBlack);
+    Canvas->Rectangle(Inset(Groove, 1));
+
+    // Ticks: two strokes either side of the groove, 3 pixels clear of it (4 above or left of
+    // the middle row or column, 5 below or right).
+    auto DrawTick = [&](int64_t X, int64_t Y, int64_t TickLength) {
+        if (Horizontal) {
+            DrawLine(Canvas, ClampToInt(X), ClampToInt(Y - 4 - TickLength), ClampToInt(X),
+                     ClampToInt(Y - 4));
+            DrawLine(Canvas, ClampToInt(X), ClampToInt(Y + 5), ClampToInt(X),
+                     ClampToInt(Y + 5 + TickLength));
+        } else {
+            DrawLine(Canvas, ClampToInt(X - 4 - TickLength), ClampToInt(Y), ClampToInt(X - 4),
+                     ClampToInt(Y));
+            DrawLine(Canvas, ClampToInt(X + 5), ClampToInt(Y), ClampToInt(X + 5 + TickLength),
+                     ClampToInt(Y));
+        }
+    };
+    if (FTickStyle != tsNone) {
+        // Long ticks at both ends and at zero. The zero tick asks only whether a bound is zero,
+        // so a range such as 10..100 draws it before the groove's start.
+        Canvas->Pen()->SetColor(FColors->TickMarks());
+        Canvas->Pen()->SetWidth(2);
+        const int64_t TickLength = Half - 8;
+        const int64_t P0 = ValueToPos(0);
+        const bool ZeroTick = FMinValue != 0 && FMaxValue != 0;
+        if (Horizontal) {
+            const int64_t Y = Z.Top + Half;
+            DrawTick(Wide(Groove.Left) + 1, Y, TickLength);
+            if (ZeroTick)
+                DrawTick(Wide(Groove.Left) + 1 + P0, Y, TickLength);
+            DrawTick(Wide(Groove.Right) - 1, Y, TickLength);
+        } else {
+            const int64_t X = Z.Left + Half;
+            DrawTick(X, Wide(Groove.Top) + 1, TickLength);
+            if (ZeroTick)
+                DrawTick(X, Wide(Groove.Bottom) - 1 - P0, TickLength);
+            DrawTick(X, Wide(Groove.Bottom) - 1, TickLength);
+        }
+        Canvas->Pen()->SetWidth(1);
+
+        // Nine short ticks at tenths of the groove, counted from its left or top edge. The step
+        // is held in single precision and each multiple rounded half to even (the default
+        // rounding mode; |Pos| stays below 2^34, well inside llrint's range).
+        if (FTickStyle == tsAll) {
+            const auto Step = static_cast<float>(static_cast<long double>(Span) / 10.0L);
+            for (int I = 1; I <= 9; ++I) {
+                const int64_t Pos = std::llrint(static_cast<long double>(I) * Step);
+                if (Horizontal)
+                    DrawTick(Groove.Left + Pos, Z.Top + Half, 3);
+                else
+                    DrawTick(Z.Left + Half, Groove.Top + Pos, 3);
+            }
+        }
+    }
+
+    // Focus frame, under the thumb.
+    if (FFocusRect && Focused() && ShowFocusDots)
+        DrawFocusDots(Canvas);
+
+    // Thumb: black outline, then a raised bevel two pixels thick in the derived shades.
+    const TRect Thumb0 = PaintedThumb(Z);
+    Canvas->Brush()->SetColor(FColors->SliderTop());
+    Canvas->Pen()->SetColor(clBlack);
+    Canvas->Rectangle(Thumb0);
+    TRect Thumb = Thumb0;
+    for (int Ring = 0; Ring < 2; ++Ring) {
+        InflateRect(Thumb, -1, -1);
+        DrawBevelColors(Canvas, Thumb, true, false, FColors->FHighlight, FColors->FShadow);
+    }
+
+    // Mark line across the thumb's middle; the pen stays two pixels wide until the next paint.
+    Canvas->Pen()->SetWidth(2);
+    Canvas->Pen()->SetColor(FColors->SliderMark());
+    if (Horizontal) {
+        const int M = ClampToInt(Wide(Thumb0.Left) + FSliderWidth / 2);
+        DrawLine(Canvas, M, ClampToInt(Wide(Thumb0.Top) + 3), M,
+                 ClampToInt(Wide(Thumb0.Bottom) - 3));
+    } else {
+        const int M = ClampToInt(Wide(Thumb0.Top) + FSliderWidth / 2);
+        DrawLine(Canvas, ClampToInt(Wide(Thumb0.Left) + 3), M, ClampToInt(Wide(Thumb0.Right) - 3),
+                 M);
+    }
+}
+
+// Dots on odd canvas coordinates along the four edges; the corner pixels stay clear.
+void TSliderEdit::DrawFocusDots(TCanvas* Canvas) {
+    const TRect F = FocusFrameRect();
+    Canvas->Brush()->SetColor(clBlack);
+    Canvas->Pen()->SetColor(clBlack);
+    const int W = ClampToInt(Wide(F.Right) - F.Left - 2);
+    const int H = ClampToInt(Wide(F.Bottom) - F.Top - 2);
+    const int Left1 = ClampToInt(Wide(F.Left) + 1);
+    const int Top1 = ClampToInt(Wide(F.Top) + 1);
+    DrawDottedLine(Canvas, Left1, F.Top, W, true);
+    DrawDottedLine(Canvas, ClampToInt(Wide(F.Right) - 1), Top1, H, false);
+    DrawDottedLine(Canvas, Left1, ClampToInt(Wide(F.Bottom) - 1), W, true);
+    DrawDottedLine(Canvas, F.Left, Top1, H, false);
+}
 
 // =============================================================================================
 // TSliderEdit: keyboard, mouse and focus

@@ -135,6 +135,17 @@ private:
     TRect InnerRect() const;
 
     // Painting.
+    // The painted zones. The hit tests of the input code use formulas of their own, which match
+    // these only for particular property values, so the two sets stay apart.
+    int PaintedBevelRings() const;
+    TRect PaintedBackgroundRect() const;
+    TRect PaintedDisplayZone(const TRect& Inner) const;
+    TRect PaintedZeroZone(const TRect& Inner) const;
+    TRect PaintedRulerZone(const TRect& Inner) const;
+    TRect PaintedZeroButton(const TRect& ZeroZone) const;
+    TRect PaintedGroove(const TRect& RulerZone) const;
+    TRect PaintedThumb(const TRect& RulerZone) const;
+    TRect FocusFrameRect() const;
     void PaintDisplay(TCanvas* Canvas, TRect Rect);
     void PaintZeroButton(TCanvas* Canvas, TRect Rect);
     void PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/Raster.h"
 
@@ -24,7 +25,7 @@ TColor ColorToRGB(TColor Color) {
 }
 
 uint32_t ColorToPixel(TColor Color) {
-    const auto C = static_cast<uint32_t>(ColorToRGB(Color));
+    const auto C = static_cast<uint32_t>(Color < 0 ? ColorToRGB(Color) : Color);
     return 0xFF000000u | ((C & 0xFF) << 16) | (C & 0xFF00) | ((C >> 16) & 0xFF);
 }
 
@@ -246,21 +247,31 @@ void TFont::Assign(TPersistent* Source) {
     TGraphicsObject::Assign(Source);
 }
 
+namespace {
+
+// Builds the toolkit font for a name, height and style.
+QFont MakeQFont(const String& Name, int Height, TFontStyles Style) {
+    QFont F;
+    F.setFamily(QString::fromStdString(Name));
+    // A negative height is the em height in pixels; a positive one the cell height, which we
+    // take as the em height too.
+    F.setPixelSize(std::max(1, std::abs(Height)));
+    F.setBold(Style.Contains(fsBold));
+    F.setItalic(Style.Contains(fsItalic));
+    F.setUnderline(Style.Contains(fsUnderline));
+    F.setStrikeOut(Style.Contains(fsStrikeOut));
+    // Crisp glyphs in the font colour only, as the classic raster fonts drew them.
+    F.setStyleStrategy(QFont::NoAntialias);
+    F.setHintingPreference(QFont::PreferFullHinting);
+    return F;
+}
+
+} // namespace
+
 const TFont::TFontData& TFont::Data() const {
     if (!FData) {
         FData = std::make_unique<TFontData>();
-        QFont& F = FData->Font;
-        F.setFamily(QString::fromStdString(FName));
-        // A negative height is the em height in pixels; a positive one the cell height, which
-        // we take as the em height too.
-        F.setPixelSize(std::max(1, std::abs(FHeight)));
-        F.setBold(FStyle.Contains(fsBold));
-        F.setItalic(FStyle.Contains(fsItalic));
-        F.setUnderline(FStyle.Contains(fsUnderline));
-        F.setStrikeOut(FStyle.Contains(fsStrikeOut));
-        // Crisp glyphs in the font colour only, as the classic raster fonts drew them.
-        F.setStyleStrategy(QFont::NoAntialias);
-        F.setHintingPreference(QFont::PreferFullHinting);
+        FData->Font = MakeQFont(FName, FHeight, FStyle);
         FData->Serial = ++GFontSerial;
     }
     return *FData;
@@ -269,18 +280,76 @@ const TFont::TFontData& TFont::Data() const {
 // ---------------------------------------------------------------------------------------------
 // Device contexts
 
+namespace {
+
+// What selecting a font into a device context records: enough to find the toolkit font again.
+struct TFontKey {
+    String Name;
+    int Height = 0;
+    TFontStyles Style;
+    bool operator==(const TFontKey&) const = default;
+};
+
+// One row span [X0, X1) of text pixels at row Y, relative to the top-left of the text's extent.
+struct TTextSpan {
+    int Y;
+    int X0;
+    int X1;
+};
+
+// A text rendered once in one font and kept as the spans of its pixels, so that drawing the
+// same text again (every paint of a control) touches no toolkit object and allocates nothing.
+struct TGlyphRun {
+    bool Valid = false;
+    TFontKey Font;
+    std::string Text;
+    int Width = 0;  // advance of the text
+    int Height = 0; // line height of the font
+    std::vector<TTextSpan> Spans;
+};
+
+} // namespace
+
 struct TDeviceContext {
     TBitmap* Target = nullptr; // nullptr: the screen, for measuring only
-    QFont Font;
-    uint64_t FontSerial = 0;
+    TFontKey Font;
     uint32_t TextPixel = 0xFF000000u;
     uint32_t BackPixel = 0xFFFFFFFFu;
     bool Opaque = true;
+
+    // The toolkit font of Font, resolved when text must be measured or rendered.
+    QFont Resolved;
+    TFontKey ResolvedFor;
+    bool HasResolved = false;
+
+    // Recently drawn texts, replaced round-robin.
+    std::array<TGlyphRun, 8> Runs;
+    size_t NextRun = 0;
+
+    const QFont& QtFont() {
+        if (!HasResolved || !(ResolvedFor == Font)) {
+            Resolved = MakeQFont(Font.Name, Font.Height, Font.Style);
+            ResolvedFor = Font;
+            HasResolved = true;
+        }
+        return Resolved;
+    }
 };
+
+namespace {
+
+void SelectFont(TDeviceContext& DC, const TFont& Font) {
+    if (DC.Font.Name != Font.Name())
+        DC.Font.Name = Font.Name();
+    DC.Font.Height = Font.Height();
+    DC.Font.Style = Font.Style();
+}
+
+} // namespace
 
 HDC GetDC(HWND /*Wnd*/) {
     auto* DC = new TDeviceContext;
-    DC->Font = TFont().Data().Font;
+    SelectFont(*DC, TFont());
     return DC;
 }
 
@@ -301,57 +370,129 @@ QString DecodeAnsi(const char* Text, int Count) {
     return QString::fromStdString(AnsiString::FromBytes(std::string(Text, Count)).ToUtf8());
 }
 
+// Renders Text in the device context's font into Run. Glyphs may reach outside the text's
+// extent (overhangs, accents), so they are rendered with a margin and kept as they fall.
+void RenderGlyphRun(TDeviceContext& DC, const char* Text, int Count, TGlyphRun& Run) {
+    const QFont& Font = DC.QtFont();
+    const QString S = DecodeAnsi(Text, Count);
+    const QFontMetrics Metrics(Font);
+    Run.Valid = true;
+    Run.Font = DC.Font;
+    Run.Text.assign(Text, static_cast<size_t>(Count));
+    Run.Width = Metrics.horizontalAdvance(S);
+    Run.Height = Metrics.height();
+    Run.Spans.clear();
+    if (S.isEmpty())
+        return;
+
+    const int Margin = Run.Height;
+    QImage Image(Run.Width + 2 * Margin, Run.Height + 2 * Margin,
+                 QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    {
+        QPainter Painter(&Image);
+        Painter.setFont(Font);
+        Painter.setPen(QColor(Qt::black));
+        Painter.drawText(Margin, Margin + Metrics.ascent(), S);
+    }
+    // The font is not antialiased, so every pixel is either covered or not.
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+        int X = 0;
+        while (X < Image.width()) {
+            if (qAlpha(Row[X]) < 128) {
+                ++X;
+                continue;
+            }
+            const int Start = X;
+            while (X < Image.width() && qAlpha(Row[X]) >= 128)
+                ++X;
+            Run.Spans.push_back(TTextSpan{Y - Margin, Start - Margin, X - Margin});
+        }
+    }
+}
+
+const TGlyphRun& FindGlyphRun(TDeviceContext& DC, const char* Text, int Count) {
+    for (const TGlyphRun& Run : DC.Runs)
+        if (Run.Valid && Run.Text.size() == static_cast<size_t>(Count) && Run.Font == DC.Font &&
+            std::memcmp(Run.Text.data(), Text, static_cast<size_t>(Count)) == 0)
+            return Run;
+    TGlyphRun& Run = DC.Runs[DC.NextRun];
+    DC.NextRun = (DC.NextRun + 1) % DC.Runs.size();
+    RenderGlyphRun(DC, Text, Count, Run);
+    return Run;
+}
+
+struct TClip {
+    int64_t Left, Top, Right, Bottom;
+};
+
 } // namespace
 
+// Positions follow the classic rules: DT_CENTER and DT_VCENTER split the spare room with the
+// division truncating toward zero, so a text wider than its rectangle overhangs both sides
+// alike and is cut by the clip. The background of the text's extent is filled only in opaque
+// mode (a solid brush when the handle was taken).
 int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
     if (DC == nullptr || Rect == nullptr)
         return 0;
-    if (Count < 0)
+    if (Text == nullptr)
+        Count = 0;
+    else if (Count < 0)
         Count = static_cast<int>(std::strlen(Text));
-    const QString S = DecodeAnsi(Text, Count);
-    const QFontMetrics Metrics(DC->Font);
-    const int TextW = Metrics.horizontalAdvance(S);
-    const int TextH = Metrics.height();
+    const TGlyphRun& Run = FindGlyphRun(*DC, Text, Count);
     if (Format & DT_CALCRECT) {
-        Rect->Right = Rect->Left + TextW;
-        Rect->Bottom = Rect->Top + TextH;
-        return TextH;
+        Rect->Right = ClampToInt(int64_t{Rect->Left} + Run.Width);
+        Rect->Bottom = ClampToInt(int64_t{Rect->Top} + Run.Height);
+        return Run.Height;
     }
     const TPixelSurface Surface = SurfaceOf(DC->Target);
     if (Surface.Bits == nullptr)
-        return TextH;
+        return Run.Height;
 
-    int X = Rect->Left;
+    const int64_t RectW = int64_t{Rect->Right} - Rect->Left;
+    const int64_t RectH = int64_t{Rect->Bottom} - Rect->Top;
+    int64_t X = Rect->Left;
     if (Format & DT_CENTER)
-        X = Rect->Left + (Rect->Right - Rect->Left - TextW) / 2;
+        X = Rect->Left + (RectW - Run.Width) / 2;
     else if (Format & DT_RIGHT)
-        X = Rect->Right - TextW;
-    int Y = Rect->Top;
+        X = int64_t{Rect->Right} - Run.Width;
+    int64_t Y = Rect->Top;
     if ((Format & DT_SINGLELINE) && (Format & DT_VCENTER))
-        Y = Rect->Top + (Rect->Bottom - Rect->Top - TextH) / 2;
+        Y = Rect->Top + (RectH - Run.Height) / 2;
     else if ((Format & DT_SINGLELINE) && (Format & DT_BOTTOM))
-        Y = Rect->Bottom - TextH;
+        Y = int64_t{Rect->Bottom} - Run.Height;
 
-    QImage Image(reinterpret_cast<uchar*>(Surface.Bits), Surface.Width, Surface.Height,
-                 static_cast<qsizetype>(Surface.Stride * sizeof(uint32_t)), QImage::Format_RGB32);
-    QPainter Painter(&Image);
-    if (!(Format & DT_NOCLIP))
-        Painter.setClipRect(Rect->Left, Rect->Top, Rect->Right - Rect->Left,
-                            Rect->Bottom - Rect->Top);
+    TClip Clip{0, 0, Surface.Width, Surface.Height};
+    if (!(Format & DT_NOCLIP)) {
+        Clip.Left = std::max<int64_t>(Clip.Left, Rect->Left);
+        Clip.Top = std::max<int64_t>(Clip.Top, Rect->Top);
+        Clip.Right = std::min<int64_t>(Clip.Right, Rect->Right);
+        Clip.Bottom = std::min<int64_t>(Clip.Bottom, Rect->Bottom);
+    }
+    if (Clip.Left >= Clip.Right || Clip.Top >= Clip.Bottom)
+        return Run.Height;
+
+    auto Fill = [&](int64_t Row, int64_t X0, int64_t X1, uint32_t Pixel) {
+        if (Row < Clip.Top || Row >= Clip.Bottom)
+            return;
+        X0 = std::max(X0, Clip.Left);
+        X1 = std::min(X1, Clip.Right);
+        if (X0 < X1) {
+            uint32_t* Line = Surface.Bits + Row * Surface.Stride;
+            std::fill(Line + X0, Line + X1, Pixel);
+        }
+    };
     if (DC->Opaque)
-        Painter.fillRect(X, Y, TextW, TextH, QColor::fromRgb(DC->BackPixel));
-    Painter.setFont(DC->Font);
-    Painter.setPen(QColor::fromRgb(DC->TextPixel));
-    Painter.drawText(X, Y + Metrics.ascent(), S);
-    return TextH;
+        for (int64_t Row = Y; Row < Y + Run.Height; ++Row)
+            Fill(Row, X, X + Run.Width, DC->BackPixel);
+    for (const TTextSpan& Span : Run.Spans)
+        Fill(Y + Span.Y, X + Span.X0, X + Span.X1, DC->TextPixel);
+    return Run.Height;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Canvas
-
-struct TCanvas::TTarget {
-    TPixelSurface Surface;
-};
 
 TCanvas::TCanvas(TBitmap* Target)
     : FTargetBitmap(Target), FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()),
@@ -368,12 +509,8 @@ HDC TCanvas::Handle() {
         FHandle->Target = FTargetBitmap;
         FOwnsHandle = true;
     }
-    // Select the current font and brush into the device context.
-    const TFont::TFontData& Data = FFont->Data();
-    if (FHandle->FontSerial != Data.Serial) {
-        FHandle->Font = Data.Font;
-        FHandle->FontSerial = Data.Serial;
-    }
+    // Select the current font, text colour and background into the device context.
+    SelectFont(*FHandle, *FFont);
     FHandle->TextPixel = ColorToPixel(FFont->Color());
     FHandle->BackPixel = ColorToPixel(FBrush->Color());
     FHandle->Opaque = FBrush->Style() == bsSolid;
@@ -389,8 +526,14 @@ void TCanvas::SetHandle(HDC Value) {
     FOwnsHandle = false;
 }
 
-TCanvas::TTarget TCanvas::Target() {
-    return TTarget{SurfaceOf(Handle()->Target)};
+// Drawing needs only the pixels, not the text attributes a handle would select.
+TPixelSurface TCanvas::Surface() const {
+    return SurfaceOf(FHandle != nullptr ? FHandle->Target : FTargetBitmap);
+}
+
+TRect TCanvas::ClipRect() const {
+    const TPixelSurface S = Surface();
+    return TRect{0, 0, S.Width, S.Height};
 }
 
 void TCanvas::MoveTo(int X, int Y) {
@@ -398,17 +541,31 @@ void TCanvas::MoveTo(int X, int Y) {
 }
 
 void TCanvas::LineTo(int X, int Y) {
-    RasterLine(Target().Surface, FPenPos.X, FPenPos.Y, X, Y, FPen->Width(),
-               ColorToPixel(FPen->Color()));
+    RasterLine(Surface(), FPenPos.X, FPenPos.Y, X, Y, FPen->Width(), ColorToPixel(FPen->Color()));
     FPenPos = TPoint{X, Y};
 }
 
+// The corners are taken in either order. A one-pixel pen covers exactly the outer ring; a wider
+// pen strokes the same four lines as LineTo would.
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-    const TPixelSurface S = Target().Surface;
+    if (X1 > X2)
+        std::swap(X1, X2);
+    if (Y1 > Y2)
+        std::swap(Y1, Y2);
+    if (X1 == X2 || Y1 == Y2)
+        return;
+    const TPixelSurface S = Surface();
     if (FBrush->Style() == bsSolid)
         RasterFillRect(S, TRect{X1 + 1, Y1 + 1, X2 - 1, Y2 - 1}, ColorToPixel(FBrush->Color()));
     const uint32_t Pen = ColorToPixel(FPen->Color());
     const int W = FPen->Width();
+    if (W <= 1) {
+        RasterFillRect(S, TRect{X1, Y1, X2, Y1 + 1}, Pen);
+        RasterFillRect(S, TRect{X1, Y2 - 1, X2, Y2}, Pen);
+        RasterFillRect(S, TRect{X1, Y1, X1 + 1, Y2}, Pen);
+        RasterFillRect(S, TRect{X2 - 1, Y1, X2, Y2}, Pen);
+        return;
+    }
     RasterLine(S, X1, Y1, X2 - 1, Y1, W, Pen);
     RasterLine(S, X2 - 1, Y1, X2 - 1, Y2 - 1, W, Pen);
     RasterLine(S, X2 - 1, Y2 - 1, X1, Y2 - 1, W, Pen);
@@ -416,13 +573,13 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 }
 
 void TCanvas::FillRect(const TRect& R) {
-    RasterFillRect(Target().Surface, R, ColorToPixel(FBrush->Color()));
+    RasterFillRect(Surface(), R, ColorToPixel(FBrush->Color()));
 }
 
 void TCanvas::Polygon(std::span<const TPoint> Points) {
     if (Points.empty())
         return;
-    const TPixelSurface S = Target().Surface;
+    const TPixelSurface S = Surface();
     if (FBrush->Style() == bsSolid)
         RasterFillPolygon(S, Points, ColorToPixel(FBrush->Color()));
     const uint32_t Pen = ColorToPixel(FPen->Color());
@@ -434,29 +591,29 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
 }
 
 TColor TCanvas::Pixels(int X, int Y) {
-    const TPixelSurface S = Target().Surface;
+    const TPixelSurface S = Surface();
     if (!S.Contains(X, Y))
         return -1;
     return PixelToColor(S.At(X, Y));
 }
 
 void TCanvas::SetPixels(int X, int Y, TColor Color) {
-    RasterSetPixel(Target().Surface, X, Y, ColorToPixel(Color));
+    RasterSetPixel(Surface(), X, Y, ColorToPixel(Color));
 }
 
 void TCanvas::Draw(int X, int Y, TBitmap* Graphic) {
     if (Graphic == nullptr)
         return;
-    RasterCopy(Target().Surface, SurfaceOf(Graphic), X, Y);
+    RasterCopy(Surface(), SurfaceOf(Graphic), X, Y);
 }
 
 // The line height of the font, whatever the text (as the classic text metrics report it).
 int TCanvas::TextHeight(const String& /*Text*/) {
-    return QFontMetrics(Handle()->Font).height();
+    return QFontMetrics(Handle()->QtFont()).height();
 }
 
 int TCanvas::TextWidth(const String& Text) {
-    return QFontMetrics(Handle()->Font).horizontalAdvance(QString::fromStdString(Text));
+    return QFontMetrics(Handle()->QtFont()).horizontalAdvance(QString::fromStdString(Text));
 }
 
 // ---------------------------------------------------------------------------------------------

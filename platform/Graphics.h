@@ -156,6 +156,7 @@ private:
 };
 
 class TBitmap;
+struct TPixelSurface;
 
 class TCanvas : public TPersistent {
 public:
@@ -172,6 +173,9 @@ public:
     HDC Handle();
     // Attaches a device context the caller owns; 0 detaches it.
     void SetHandle(HDC Value);
+
+    // The drawable area: (0, 0, width, height) of the target, empty without one.
+    TRect ClipRect() const;
 
     TPoint PenPos() const { return FPenPos; }
     void MoveTo(int X, int Y);
@@ -192,8 +196,7 @@ public:
     int TextWidth(const String& Text);
 
 private:
-    struct TTarget;
-    TTarget Target();
+    TPixelSurface Surface() const;
 
     TBitmap* FTargetBitmap;
     std::unique_ptr<TPen> FPen;

@@ -29,8 +29,8 @@ void RasterSetPixel(const TPixelSurface& S, int X, int Y, uint32_t Pixel);
 void RasterLine(const TPixelSurface& S, int X1, int Y1, int X2, int Y2, int PenWidth,
                 uint32_t Pixel);
 
-// The interior of a closed polygon, filled with the classic rule: pixels whose centres lie
-// inside, the right and bottom edges excluded.
+// The interior of a closed polygon, filled with the classic alternate rule: pixels whose
+// integer coordinates lie inside, the left and top edges included, the right and bottom excluded.
 void RasterFillPolygon(const TPixelSurface& S, std::span<const TPoint> Points, uint32_t Pixel);
 
 // Copies Src into Dst with Src's top-left at (X, Y).

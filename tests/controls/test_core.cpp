@@ -426,7 +426,7 @@ TEST(Geometry, ExtremeSizesDoNotOverflow) {
         TSliderEdit C(nullptr);
         C.SetBevelWidth(Width);
         C.SetBorderWidth(Width);
-        C.SetSliderWidth(-Width / 2);
+        C.SetSliderWidth(-(Width / 2));
         C.SetSpinBtnHeight(Width);
         C.SetDisplayWidth(Width);
         (void)C.TrackLength();

@@ -1,0 +1,206 @@
+// Painting TSliderEdit, beside two yardsticks measured in the same run:
+//   fill   - one FillRect of a bitmap of the same size with our canvas (the floor);
+//   qt     - QWidget::render of a stock QSlider + QSpinBox of the same size into a QImage.
+// Counters: paint_ns, fill_ns and qt_ns (best batch average, ns per operation), x_fill and
+// x_qt (paint time as a multiple of each), allocs (heap allocations per paint). Targets: x_fill
+// within 6, x_qt under 0.25, no allocations while the value stays the same.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QImage>
+#include <QSlider>
+#include <QSpinBox>
+#include <QWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "controls/KTValEdt.h"
+#include "platform/Forms.h"
+
+// Heap allocations are counted at malloc, which operator new and Qt both reach. Sanitizer
+// builds bring their own allocator, so there the count stays 0 and means nothing.
+namespace {
+std::atomic<uint64_t> GAllocations{0};
+}
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_UNDEFINED__)
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* malloc(size_t Size) {
+    GAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(Size);
+}
+void* calloc(size_t Count, size_t Size) {
+    GAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(Count, Size);
+}
+void* realloc(void* Block, size_t Size) {
+    GAllocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(Block, Size);
+}
+}
+#endif
+
+namespace {
+
+// Nanoseconds per call of Op: the best of several batches of about 10 ms each.
+template <typename F> double NsPerOp(F&& Op) {
+    using Clock = std::chrono::steady_clock;
+    int Batch = 1;
+    for (;;) {
+        const auto T0 = Clock::now();
+        for (int I = 0; I < Batch; ++I)
+            Op();
+        if (Clock::now() - T0 > std::chrono::milliseconds(10))
+            break;
+        Batch *= 2;
+    }
+    double Best = 1e300;
+    for (int Round = 0; Round < 7; ++Round) {
+        const auto T0 = Clock::now();
+        for (int I = 0; I < Batch; ++I)
+            Op();
+        const std::chrono::duration<double, std::nano> Elapsed = Clock::now() - T0;
+        Best = std::min(Best, Elapsed.count() / Batch);
+    }
+    return Best;
+}
+
+// The stock widgets that do the same job: a slider beside (or under) a spin box.
+class TStockPeer {
+public:
+    TStockPeer(bool Horizontal, int Width, int Height)
+        : FImage(Width, Height, QImage::Format_ARGB32_Premultiplied) {
+        auto* Layout = Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(&FWidget))
+                                  : static_cast<QBoxLayout*>(new QVBoxLayout(&FWidget));
+        Layout->setContentsMargins(0, 0, 0, 0);
+        Layout->setSpacing(2);
+        auto* Spin = new QSpinBox;
+        Spin->setRange(-128, 127);
+        auto* Slider = new QSlider(Horizontal ? Qt::Horizontal : Qt::Vertical);
+        Slider->setRange(-128, 127);
+        Slider->setTickPosition(QSlider::TicksBothSides);
+        Slider->setTickInterval(25);
+        if (Horizontal) {
+            Layout->addWidget(Slider, 1);
+            Layout->addWidget(Spin);
+        } else {
+            Layout->addWidget(Spin);
+            Layout->addWidget(Slider, 1);
+        }
+        FWidget.resize(Width, Height);
+        FWidget.ensurePolished();
+        Layout->activate();
+    }
+    void Render() { FWidget.render(&FImage); }
+
+private:
+    QWidget FWidget;
+    QImage FImage;
+};
+
+void MakeFormControl(TSliderEdit& C) {
+    C.SetRulerDirection(rdHorizontal);
+    C.SetWidth(201);
+    C.SetHeight(36);
+}
+
+void PaintBeside(benchmark::State& State, bool Horizontal) {
+    TSliderEdit Control(nullptr);
+    if (Horizontal)
+        MakeFormControl(Control);
+    const int W = Control.Width();
+    const int H = Control.Height();
+    auto Paint = [&Control] {
+        Control.Perform(WM_PAINT, 0, 0);
+    };
+    Paint(); // the readout's text is rendered once, then reused
+
+    TBitmap Floor;
+    Floor.SetSize(W, H);
+    const TRect All{0, 0, W, H};
+    Floor.Canvas()->Brush()->SetColor(clBtnFace);
+    TStockPeer Peer(Horizontal, W, H);
+    Peer.Render();
+
+    const double FillNs = NsPerOp([&] {
+        Floor.Canvas()->FillRect(All);
+        benchmark::ClobberMemory();
+    });
+    const double QtNs = NsPerOp([&] { Peer.Render(); });
+    const double PaintNs = NsPerOp(Paint);
+
+    const uint64_t Before = GAllocations.load();
+    for (auto _ : State) {
+        Paint();
+        benchmark::ClobberMemory();
+    }
+    const uint64_t Allocations = GAllocations.load() - Before;
+
+    State.counters["paint_ns"] = PaintNs;
+    State.counters["fill_ns"] = FillNs;
+    State.counters["qt_ns"] = QtNs;
+    State.counters["x_fill"] = PaintNs / FillNs;
+    State.counters["x_qt"] = PaintNs / QtNs;
+    State.counters["allocs"] = static_cast<double>(Allocations) /
+                               static_cast<double>(std::max<int64_t>(State.iterations(), 1));
+    State.SetLabel(std::to_string(W) + "x" + std::to_string(H));
+}
+
+void BM_PaintFormControl(benchmark::State& State) {
+    PaintBeside(State, true);
+}
+void BM_PaintDefaultControl(benchmark::State& State) {
+    PaintBeside(State, false);
+}
+
+// A drag: every paint shows another value, so the readout's text is rendered anew each time.
+void BM_PaintFormControlValueChanging(benchmark::State& State) {
+    TSliderEdit Control(nullptr);
+    MakeFormControl(Control);
+    int Value = -128;
+    const uint64_t Before = GAllocations.load();
+    for (auto _ : State) {
+        Control.SetValue(Value);
+        Value = Value == 127 ? -128 : Value + 1;
+        Control.Perform(WM_PAINT, 0, 0);
+    }
+    State.counters["allocs"] = static_cast<double>(GAllocations.load() - Before) /
+                               static_cast<double>(std::max<int64_t>(State.iterations(), 1));
+}
+
+BENCHMARK(BM_PaintFormControl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintDefaultControl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFormControlValueChanging)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // The toolkit wants a private runtime folder and complains without one.
+        const std::string Dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(Dir.c_str(), 0700);
+        chmod(Dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
+    }
+    Application->Initialize();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Application->Shutdown();
+    return 0;
+}

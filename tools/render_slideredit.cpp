@@ -1,0 +1,181 @@
+// Writes PNG pictures of TSliderEdit in a range of states into the folder given on the command
+// line, for people to look at: both layouts, each pressed part, the focus frame, the tick
+// styles and the bevel styles.
+//
+//     render_slideredit OUTPUT_FOLDER [SCALE]
+//
+// SCALE (default 1) enlarges every picture by whole pixels so single pixels can be told apart.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/KTValEdt.h"
+#include "platform/Forms.h"
+#include "platform/WinApi.h"
+
+// Arranges the display state that only input would otherwise set.
+struct TSliderEditProbe {
+    static void SetPressed(TSliderEdit& C, int Part) { C.FPressed = Part; }
+    static void SetMouseHeld(TSliderEdit& C, bool Held) { C.FMouseHeld = Held; }
+};
+
+namespace {
+
+struct TState {
+    const char* Name;
+    std::function<void(TSliderEdit&)> Arrange;
+};
+
+// The form's control: 201 x 36, horizontal, otherwise the construction defaults.
+void MakeHorizontal(TSliderEdit& C) {
+    C.SetRulerDirection(rdHorizontal);
+    C.SetWidth(201);
+    C.SetHeight(36);
+}
+
+bool SaveScaled(const TBitmap& Image, int Scale, const std::string& Path) {
+    if (Scale <= 1)
+        return Image.SaveToFile(Path);
+    TBitmap Big;
+    Big.SetSize(Image.Width() * Scale, Image.Height() * Scale);
+    for (int Y = 0; Y < Big.Height(); ++Y) {
+        uint32_t* Row = Big.ScanLine(Y);
+        const uint32_t* Src = Image.ScanLine(Y / Scale);
+        for (int X = 0; X < Big.Width(); ++X)
+            Row[X] = Src[X / Scale];
+    }
+    return Big.SaveToFile(Path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [SCALE]\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path Folder = argv[1];
+    const int Scale = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    std::error_code Error;
+    std::filesystem::create_directories(Folder, Error);
+    if (Error) {
+        std::fprintf(stderr, "cannot create %s: %s\n", Folder.c_str(), Error.message().c_str());
+        return 1;
+    }
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // The toolkit wants a private runtime folder and complains without one.
+        const std::string Dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(Dir.c_str(), 0700);
+        chmod(Dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
+    }
+    Application->Initialize();
+    ResetSysColors(); // the classic grey scheme, as the tests see it
+
+    using P = TSliderEditProbe;
+    const std::vector<TState> States = {
+        {"default",
+         [](TSliderEdit&) {
+         }},
+        {"pressed-inc",
+         [](TSliderEdit& C) {
+             P::SetPressed(C, 0);
+         }},
+        {"pressed-dec",
+         [](TSliderEdit& C) {
+             P::SetPressed(C, 1);
+         }},
+        {"pressed-zero",
+         [](TSliderEdit& C) {
+             P::SetPressed(C, 2);
+         }},
+        {"focus",
+         [](TSliderEdit& C) {
+             C.SetFocusRect(true);
+             C.SetFocus();
+         }},
+        {"focus-mouse-held",
+         [](TSliderEdit& C) {
+             C.SetFocusRect(true);
+             C.SetFocus();
+             P::SetMouseHeld(C, true);
+         }},
+        {"ticks-none",
+         [](TSliderEdit& C) {
+             C.SetTickStyle(tsNone);
+         }},
+        {"ticks-minmax",
+         [](TSliderEdit& C) {
+             C.SetTickStyle(tsMinMax);
+         }},
+        {"ticks-zero-outside",
+         [](TSliderEdit& C) {
+             C.SetMaxValue(100);
+             C.SetMinValue(10);
+         }},
+        {"bevel-lowered-2",
+         [](TSliderEdit& C) {
+             C.SetBevelStyle(bvLowered);
+             C.SetBevelWidth(2);
+         }},
+        {"bevel-none",
+         [](TSliderEdit& C) {
+             C.SetBevelStyle(bvNone);
+         }},
+        {"bevel-space-3",
+         [](TSliderEdit& C) {
+             C.SetBevelStyle(bvSpace);
+             C.SetBevelWidth(3);
+         }},
+        {"value-min",
+         [](TSliderEdit& C) {
+             C.SetValue(C.MinValue());
+         }},
+        {"value-max",
+         [](TSliderEdit& C) {
+             C.SetValue(C.MaxValue());
+         }},
+        {"value-negative-wide",
+         [](TSliderEdit& C) {
+             C.SetMinValue(-2000000000);
+             C.SetValue(-1999999999);
+         }},
+        {"border-4",
+         [](TSliderEdit& C) {
+             C.SetBorderWidth(4);
+         }},
+    };
+
+    int Failures = 0;
+    for (bool Horizontal : {true, false}) {
+        for (const TState& State : States) {
+            TSliderEdit Control(nullptr);
+            if (Horizontal)
+                MakeHorizontal(Control);
+            State.Arrange(Control);
+            Control.Perform(WM_PAINT, 0, 0);
+            const std::string Path =
+                (Folder /
+                 (std::string(Horizontal ? "horizontal-" : "vertical-") + State.Name + ".png"))
+                    .string();
+            if (SaveScaled(Control.WindowImage(), Scale, Path)) {
+                std::printf("%s\n", Path.c_str());
+            } else {
+                std::fprintf(stderr, "cannot write %s\n", Path.c_str());
+                ++Failures;
+            }
+        }
+    }
+    Application->Shutdown();
+    return Failures == 0 ? 0 : 1;
+}
