@@ -361,6 +361,24 @@ TEST_F(Project1Test, KeysReachTheControlAfterAClickGaveItTheFocus) {
     EXPECT_EQ(Shot(CheckBox1Box), Box1);
 }
 
+// A held key repeats as further key-downs: the value keeps stepping until the release, past
+// the single step a press without repeats would make.
+TEST_F(Project1Test, HeldArrowKeyKeepsStepping) {
+    ClickAt(ResetButton);
+    const auto Initial = Shot(Label1Area);
+    Xdotool("key Right");
+    ASSERT_TRUE(Changes(Label1Area, Initial));
+    std::this_thread::sleep_for(200ms);
+    const auto OneStep = Shot(Label1Area); // "1"
+    ClickAt(ResetButton);
+    ASSERT_TRUE(Changes(Label1Area, OneStep)); // "0"
+    const auto Zero = Shot(Label1Area);
+    Xdotool("keydown Right sleep 1.5 keyup Right");
+    ASSERT_TRUE(Changes(Label1Area, Zero));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_NE(Shot(Label1Area), OneStep);
+}
+
 TEST_F(Project1Test, DoubleClickWithCheckBox1TickedOpensOneMessageBox) {
     Xdotool("mousemove " + At(Track) + " click --repeat 2 --delay 80 1");
     std::this_thread::sleep_for(500ms);
