@@ -6,6 +6,7 @@
 
 #include "graphics/KTUtils.h"
 #include "graphics/mqColors.h"
+#include "platform/FormReader.h"
 
 // =============================================================================================
 // TColors
@@ -742,3 +743,70 @@ void TSliderEdit::WMKillFocus(TMessage& Message) {
     TCustomControl::WMKillFocus(Message);
     Invalidate();
 }
+
+// =============================================================================================
+// TSliderEdit: streaming
+
+// The control's properties in the order a form description stores them. The colours go
+// straight to the control's own colour set, one by one.
+namespace {
+
+[[maybe_unused]] const bool SliderEditRegistered = [] {
+    RegisterClass<TSliderEdit>("TSliderEdit")
+        .Integer("Tag", &TControl::SetTag)
+        .Integer("Left", &TControl::SetLeft)
+        .Integer("Top", &TControl::SetTop)
+        .Integer("Width", &TControl::SetWidth)
+        .Integer("Height", &TControl::SetHeight)
+        .Enum<TBevelCut>("BevelStyle",
+                         {{"bvNone", bvNone},
+                          {"bvLowered", bvLowered},
+                          {"bvRaised", bvRaised},
+                          {"bvSpace", bvSpace}},
+                         &TSliderEdit::SetBevelStyle)
+        .Integer("BevelWidth", &TSliderEdit::SetBevelWidth)
+        .Integer("BorderWidth", &TSliderEdit::SetBorderWidth)
+        .Color("Colors.Background", [](TSliderEdit& C, TColor V) { C.Colors()->SetBackground(V); })
+        .Color("Colors.NumBackground",
+               [](TSliderEdit& C, TColor V) { C.Colors()->SetNumBackground(V); })
+        .Color("Colors.NumFrame", [](TSliderEdit& C, TColor V) { C.Colors()->SetNumFrame(V); })
+        .Color("Colors.Ruler", [](TSliderEdit& C, TColor V) { C.Colors()->SetRuler(V); })
+        .Color("Colors.SliderBorder",
+               [](TSliderEdit& C, TColor V) { C.Colors()->SetSliderBorder(V); })
+        .Color("Colors.SliderTop", [](TSliderEdit& C, TColor V) { C.Colors()->SetSliderTop(V); })
+        .Color("Colors.SliderMark", [](TSliderEdit& C, TColor V) { C.Colors()->SetSliderMark(V); })
+        .Color("Colors.TickMarks", [](TSliderEdit& C, TColor V) { C.Colors()->SetTickMarks(V); })
+        .Integer("DisplayWidth", &TSliderEdit::SetDisplayWidth)
+        .Boolean("Enabled", &TControl::SetEnabled)
+        .Boolean("FocusRect", &TSliderEdit::SetFocusRect)
+        .FontProperties()
+        .Integer("LargeChange", &TSliderEdit::SetLargeChange)
+        .Integer("MaxValue", &TSliderEdit::SetMaxValue)
+        .Integer("MediumChange", &TSliderEdit::SetMediumChange)
+        .Integer("MinValue", &TSliderEdit::SetMinValue)
+        .Integer("SmallChange", &TSliderEdit::SetSmallChange)
+        .Enum<TRulerDirection>("RulerDirection",
+                               {{"rdHorizontal", rdHorizontal}, {"rdVertical", rdVertical}},
+                               &TSliderEdit::SetRulerDirection)
+        .Integer("SliderWidth", &TSliderEdit::SetSliderWidth)
+        .Integer("SpinBtnHeight", &TSliderEdit::SetSpinBtnHeight)
+        .Integer("TabOrder", &TWinControl::SetTabOrder)
+        .Boolean("TabStop", &TWinControl::SetTabStop)
+        .Enum<TTickStyle>("TickStyle",
+                          {{"tsNone", tsNone}, {"tsMinMax", tsMinMax}, {"tsAll", tsAll}},
+                          &TSliderEdit::SetTickStyle)
+        .Integer("Value", &TSliderEdit::SetValue)
+        .Boolean("Visible", &TControl::SetVisible)
+        .Event("OnChange", &TSliderEdit::OnChange)
+        .Event("OnDblClick", &TControl::OnDblClick)
+        .Event("OnEnter", &TWinControl::OnEnter)
+        .Event("OnExit", &TWinControl::OnExit)
+        .Event("OnKeyDown", &TWinControl::OnKeyDown)
+        .Event("OnKeyUp", &TWinControl::OnKeyUp)
+        .Event("OnMouseDown", &TControl::OnMouseDown)
+        .Event("OnMouseMove", &TControl::OnMouseMove)
+        .Event("OnMouseUp", &TControl::OnMouseUp);
+    return true;
+}();
+
+} // namespace

@@ -112,7 +112,7 @@ void TControl::SetParentFont(bool Value) {
 void TControl::SetColor(TColor Value) {
     if (FColor != Value) {
         FColor = Value;
-        Invalidate();
+        Perform(CM_COLORCHANGED, 0, 0);
     }
 }
 
@@ -184,6 +184,8 @@ void TControl::Dispatch(TMessage& Message) {
         return WMMouseMove(Message);
     case CM_FONTCHANGED:
         return CMFontChanged(Message);
+    case CM_COLORCHANGED:
+        return CMColorChanged(Message);
     default:
         return DefaultHandler(Message);
     }
@@ -292,6 +294,10 @@ void TControl::CMFontChanged(TMessage& /*Message*/) {
     Invalidate();
 }
 
+void TControl::CMColorChanged(TMessage& /*Message*/) {
+    Invalidate();
+}
+
 void TControl::FontChanged(TObject* /*Sender*/) {
     if (!FAdoptingParentFont)
         FParentFont = false;
@@ -343,6 +349,13 @@ TWinControl* TWinControl::FocusedControl() {
     return GFocusedControl;
 }
 
+void TWinControl::ClearFocus() {
+    TWinControl* Previous = GFocusedControl;
+    GFocusedControl = nullptr;
+    if (Previous != nullptr)
+        Previous->Perform(WM_KILLFOCUS, 0, 0);
+}
+
 void TWinControl::SetFocus() {
     if (GFocusedControl == this)
         return;
@@ -357,8 +370,12 @@ void TWinControl::SetFocus() {
 }
 
 void TWinControl::HandleNeeded() {
-    if (FHost == nullptr)
-        CreateWnd();
+    if (FHost != nullptr)
+        return;
+    CreateWnd();
+    for (TControl* Child : FControls)
+        if (auto* WinChild = dynamic_cast<TWinControl*>(Child))
+            WinChild->HandleNeeded();
 }
 
 void TWinControl::CreateWnd() {
@@ -464,9 +481,17 @@ void TWinControl::KeyUp(WORD& Key, TShiftState Shift) {
         OnKeyUp(this, Key, Shift);
 }
 
+void TWinControl::CMColorChanged(TMessage& Message) {
+    if (FHost != nullptr)
+        HostSetColor(FHost, Color());
+    TControl::CMColorChanged(Message);
+}
+
 // A font change reaches the children that take their parent's font.
 void TWinControl::CMFontChanged(TMessage& Message) {
     TControl::CMFontChanged(Message);
+    if (FHost != nullptr)
+        HostSetFont(FHost, *Font());
     for (TControl* Child : FControls)
         if (Child->ParentFont())
             Child->SetParentFont(true);

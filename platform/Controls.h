@@ -121,6 +121,7 @@ protected:
     virtual void WMMButtonDblClk(TMessage& Message);
     virtual void WMMouseMove(TMessage& Message);
     virtual void CMFontChanged(TMessage& Message);
+    virtual void CMColorChanged(TMessage& Message);
 
     // Called after the bounds changed; windowed controls move their window and report WM_SIZE.
     virtual void BoundsChanged(bool SizeChanged);
@@ -169,10 +170,14 @@ public:
     // one receives WM_SETFOCUS.
     virtual void SetFocus();
     static TWinControl* FocusedControl();
+    // The focus left the program's windows: the focused control receives WM_KILLFOCUS and no
+    // control has the focus until SetFocus.
+    static void ClearFocus();
 
     // The native window, once created; nullptr before.
     THostWindow* Host() const { return FHost; }
     bool HandleAllocated() const { return FHost != nullptr; }
+    // Creates the native window, then those of the windowed children.
     void HandleNeeded();
 
     void Invalidate() override;
@@ -195,6 +200,7 @@ protected:
     virtual void WMKeyUp(TMessage& Message);
     virtual void WMPaint(TMessage& Message);
     void CMFontChanged(TMessage& Message) override;
+    void CMColorChanged(TMessage& Message) override;
 
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;

@@ -53,6 +53,10 @@ constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 // Notifications of the component library itself.
 constexpr UINT CM_BASE = 0xB000;
 constexpr UINT CM_FONTCHANGED = CM_BASE + 14;
+constexpr UINT CM_COLORCHANGED = CM_BASE + 15;
+// Sent to the top-level form with a key (WParam) that may move the focus and the control that
+// has it (LParam); a nonzero Result means the form used the key.
+constexpr UINT CM_DIALOGKEY = CM_BASE + 16;
 
 // WM_SIZE carries the new client size: width in the low word of LParam, height in the high.
 // Mouse messages carry the held buttons and modifiers in WParam and the signed client position

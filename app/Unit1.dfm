@@ -1,0 +1,87 @@
+object Form1: TForm1
+  Left = 424
+  Top = 188
+  BorderStyle = bsDialog
+  Caption = 'Form1'
+  ClientHeight = 187
+  ClientWidth = 241
+  Color = clBtnFace
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'Tahoma'
+  Font.Style = []
+  OldCreateOrder = False
+  Position = poDesktopCenter
+  PixelsPerInch = 96
+  TextHeight = 13
+  object Label1: TLabel
+    Left = 80
+    Top = 8
+    Width = 49
+    Height = 33
+    Caption = 'Label1'
+  end
+  object Label2: TLabel
+    Left = 128
+    Top = 144
+    Width = 81
+    Height = 25
+    Caption = 'Label2'
+  end
+  object SliderEdit1: TSliderEdit
+    Left = 24
+    Top = 48
+    Width = 201
+    Height = 36
+    BevelStyle = bvRaised
+    BevelWidth = 1
+    BorderWidth = 2
+    Colors.Background = clBtnFace
+    Colors.NumBackground = clBlack
+    Colors.NumFrame = clWindowFrame
+    Colors.Ruler = clBtnFace
+    Colors.SliderBorder = clSilver
+    Colors.SliderTop = clBtnFace
+    Colors.SliderMark = clBlue
+    Colors.TickMarks = clBtnText
+    DisplayWidth = 30
+    FocusRect = False
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clLime
+    Font.Height = -11
+    Font.Name = 'Tahoma'
+    Font.Style = [fsBold]
+    LargeChange = 100
+    MaxValue = 127
+    MediumChange = 10
+    MinValue = -128
+    SmallChange = 1
+    RulerDirection = rdHorizontal
+    SliderWidth = 14
+    SpinBtnHeight = 10
+    TabOrder = 0
+    TickStyle = tsAll
+    Value = 0
+    OnChange = SliderEdit1Change
+    OnDblClick = SliderEdit1DblClick
+    OnMouseDown = SliderEdit1MouseDown
+    OnMouseUp = SliderEdit1MouseUp
+  end
+  object CheckBox1: TCheckBox
+    Left = 48
+    Top = 104
+    Width = 137
+    Height = 25
+    Caption = #1044#1074#1086#1081#1085#1086#1081' '#1097#1077#1083#1095#1086#1082
+    TabOrder = 1
+  end
+  object CheckBox2: TCheckBox
+    Left = 48
+    Top = 144
+    Width = 57
+    Height = 25
+    Caption = #1055#1050#1052
+    TabOrder = 2
+  end
+end

@@ -1,0 +1,22 @@
+#include "platform/Dialogs.h"
+
+#include <utility>
+
+#include "platform/Forms.h"
+#include "platform/Host.h"
+
+namespace {
+TShowMessageHook GHook;
+}
+
+void ShowMessage(const String& Msg) {
+    if (GHook) {
+        GHook(Msg);
+        return;
+    }
+    HostMessageBox(Application->Title(), Msg, false);
+}
+
+TShowMessageHook SetShowMessageHook(TShowMessageHook Hook) {
+    return std::exchange(GHook, std::move(Hook));
+}

@@ -1,0 +1,308 @@
+#pragma once
+
+// The form reader: builds a form and its components from a text form description.
+//
+//   object Form1: TForm1
+//     Caption = 'Form1'
+//     Font.Style = [fsBold]
+//     object Label1: TLabel
+//       Caption = #1044#1074'a'
+//     end
+//   end
+//
+// Each class registers its streamable properties, in the order in which a description stores
+// them, with a setter for each. The reader creates every object by its registered class (the
+// root object is the one it is given), marks it csLoading, sets csReading while it reads the
+// object's properties, applies each property through its setter in the order the text holds
+// them, binds the root's fields to the objects of the same name and events to the root's
+// handlers by name, and calls Loaded on every object once the whole text has been read.
+// Malformed text raises EReadError, whose message names the line and what was wrong.
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/Classes.h"
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+#include "platform/SysUtils.h"
+
+class EReadError : public Exception {
+public:
+    EReadError(int ALine, const String& What);
+    // The line of the description (counted from 1) where the fault lies.
+    int Line() const { return FLine; }
+
+private:
+    int FLine;
+};
+
+// A value as written in a description, before its property gives it a type.
+struct TReadValue {
+    enum TKind { vkInteger, vkIdent, vkString, vkSet };
+    TKind Kind = vkInteger;
+    int64_t Integer = 0;
+    String Text;               // identifier or string (UTF-8)
+    std::vector<String> Items; // set members
+};
+
+// Conversions of a read value to a property's type; each raises EConvertError for a value of
+// the wrong kind, which the reader reports with the line and the property.
+int ReadInteger(const TReadValue& Value);
+bool ReadBoolean(const TReadValue& Value);
+String ReadString(const TReadValue& Value);
+TColor ReadColor(const TReadValue& Value);
+TFontCharset ReadCharset(const TReadValue& Value);
+
+template <typename E> using TEnumNames = std::initializer_list<std::pair<const char*, E>>;
+
+// Names is any range of (name, value) pairs.
+template <typename E, typename R> E ReadEnumIn(const TReadValue& Value, const R& Names) {
+    if (Value.Kind == TReadValue::vkIdent)
+        for (const auto& [Name, Item] : Names)
+            if (Value.Text == Name)
+                return Item;
+    throw EConvertError(Value.Kind == TReadValue::vkIdent
+                            ? "'" + Value.Text + "' is not one of its values"
+                            : String("an identifier is expected"));
+}
+
+template <typename E> TSet<E> ReadSet(const TReadValue& Value, TEnumNames<E> Names) {
+    if (Value.Kind != TReadValue::vkSet)
+        throw EConvertError("a set in brackets is expected");
+    TSet<E> Result;
+    for (const String& Item : Value.Items) {
+        TReadValue Member;
+        Member.Kind = TReadValue::vkIdent;
+        Member.Text = Item;
+        Result << ReadEnumIn<E>(Member, Names);
+    }
+    return Result;
+}
+
+// A form's handler, of one of the event types a description can bind.
+using THandler = std::variant<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent>;
+
+// What the registry knows of one class.
+struct TClassInfo {
+    using TApply =
+        std::function<void(TComponent& Instance, const TReadValue& Value, TComponent& Root)>;
+    struct TProperty {
+        String Name;
+        TApply Apply;
+    };
+
+    String ClassName;
+    String ParentName; // the registered class it derives from, or empty
+    // Creates an instance owned by Owner; empty for classes the reader only reads into.
+    std::function<TComponent*(TComponent* Owner)> Create;
+    std::function<bool(const TComponent&)> IsInstance;
+    std::vector<TProperty> Properties; // in stored order
+    // Root classes: fields bound by name to the objects read, and handlers bound by name.
+    std::map<String, std::function<bool(TComponent& Root, TComponent& Object)>> Fields;
+    std::map<String, std::function<THandler(TComponent& Root)>> Handlers;
+
+    // Own properties first, then those of the registered ancestors.
+    const TProperty* FindProperty(const String& Name) const;
+    const std::function<bool(TComponent&, TComponent&)>* FindField(const String& Name) const;
+    const std::function<THandler(TComponent&)>* FindHandler(const String& Name) const;
+    const TClassInfo* Parent() const;
+};
+
+const TClassInfo* FindClass(const String& ClassName);
+TClassInfo& RegisterClassInfo(const String& ClassName, const String& ParentName);
+
+// Registers class T and its properties, in stored order, with chained calls:
+//
+//   RegisterClass<TLabel>("TLabel").Integer("Left", &TControl::SetLeft).String(...);
+//
+// A setter is anything callable with (T&, value): a member function of T or of a base, or a
+// lambda.
+template <typename T> class TClassBuilder {
+public:
+    TClassBuilder(const char* ClassName, const char* ParentName)
+        : FInfo(&RegisterClassInfo(ClassName, ParentName)) {
+        if constexpr (std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T>)
+            FInfo->Create = [](TComponent* Owner) -> TComponent* {
+                return new T(Owner);
+            };
+        FInfo->IsInstance = [](const TComponent& C) {
+            return dynamic_cast<const T*>(&C) != nullptr;
+        };
+    }
+
+    template <typename F> TClassBuilder& Integer(const char* Name, F Setter) {
+        return Add(Name,
+                   [Setter](T& C, const TReadValue& V) { std::invoke(Setter, C, ReadInteger(V)); });
+    }
+    template <typename F> TClassBuilder& Boolean(const char* Name, F Setter) {
+        return Add(Name,
+                   [Setter](T& C, const TReadValue& V) { std::invoke(Setter, C, ReadBoolean(V)); });
+    }
+    template <typename F> TClassBuilder& Text(const char* Name, F Setter) {
+        return Add(Name,
+                   [Setter](T& C, const TReadValue& V) { std::invoke(Setter, C, ReadString(V)); });
+    }
+    template <typename F> TClassBuilder& Color(const char* Name, F Setter) {
+        return Add(Name,
+                   [Setter](T& C, const TReadValue& V) { std::invoke(Setter, C, ReadColor(V)); });
+    }
+    template <typename E, typename F>
+    TClassBuilder& Enum(const char* Name, TEnumNames<E> Names, F Setter) {
+        std::vector<std::pair<const char*, E>> Copy(Names);
+        return Add(Name, [Setter, Copy](T& C, const TReadValue& V) {
+            std::invoke(Setter, C, ReadEnumIn<E>(V, Copy));
+        });
+    }
+    // A property that is stored but has no effect here.
+    TClassBuilder& Ignored(const char* Name) {
+        return Add(Name, [](T&, const TReadValue&) {});
+    }
+
+    // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style, in this order.
+    TClassBuilder& FontProperties() {
+        auto F = [](T& C) {
+            return C.Font();
+        };
+        Add("Font.Charset", [F](T& C, const TReadValue& V) { F(C)->SetCharset(ReadCharset(V)); });
+        Add("Font.Color", [F](T& C, const TReadValue& V) { F(C)->SetColor(ReadColor(V)); });
+        Add("Font.Height", [F](T& C, const TReadValue& V) { F(C)->SetHeight(ReadInteger(V)); });
+        Add("Font.Name", [F](T& C, const TReadValue& V) { F(C)->SetName(ReadString(V)); });
+        return Add("Font.Style", [F](T& C, const TReadValue& V) {
+            F(C)->SetStyle(ReadSet<TFontStyle>(V, {{"fsBold", fsBold},
+                                                   {"fsItalic", fsItalic},
+                                                   {"fsUnderline", fsUnderline},
+                                                   {"fsStrikeOut", fsStrikeOut}}));
+        });
+    }
+
+    // An event property: the value names a handler of the root object.
+    template <typename B, typename E> TClassBuilder& Event(const char* Name, E B::*Member) {
+        static_assert(std::is_base_of_v<B, T>);
+        FInfo->Properties.push_back(
+            {Name, [Name, Member](TComponent& Instance, const TReadValue& V, TComponent& Root) {
+                 BindEvent<E>(static_cast<T&>(Instance).*Member, Name, V, Root);
+             }});
+        return *this;
+    }
+
+    // Root classes: a field that receives the object of the same name.
+    template <typename B, typename C> TClassBuilder& Field(const char* Name, C* B::*Member) {
+        FInfo->Fields[Name] = [Member](TComponent& Root, TComponent& Object) {
+            auto* Typed = dynamic_cast<C*>(&Object);
+            if (Typed == nullptr)
+                return false;
+            dynamic_cast<T&>(Root).*Member = Typed;
+            return true;
+        };
+        return *this;
+    }
+
+    // Root classes: a handler that events name.
+    template <typename B> TClassBuilder& Handler(const char* Name, void (B::*Method)(TObject*)) {
+        FInfo->Handlers[Name] = [Method](TComponent& Root) -> THandler {
+            T* Self = &dynamic_cast<T&>(Root);
+            return TNotifyEvent([Self, Method](TObject* Sender) { (Self->*Method)(Sender); });
+        };
+        return *this;
+    }
+    template <typename B>
+    TClassBuilder& Handler(const char* Name,
+                           void (B::*Method)(TObject*, TMouseButton, TShiftState, int, int)) {
+        FInfo->Handlers[Name] = [Method](TComponent& Root) -> THandler {
+            T* Self = &dynamic_cast<T&>(Root);
+            return TMouseEvent(
+                [Self, Method](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                               int Y) { (Self->*Method)(Sender, Button, Shift, X, Y); });
+        };
+        return *this;
+    }
+
+private:
+    template <typename G> TClassBuilder& Add(const char* Name, G Apply) {
+        FInfo->Properties.push_back(
+            {Name, [Apply](TComponent& Instance, const TReadValue& V, TComponent&) {
+                 Apply(static_cast<T&>(Instance), V);
+             }});
+        return *this;
+    }
+
+    TClassInfo* FInfo;
+};
+
+template <typename T>
+TClassBuilder<T> RegisterClass(const char* ClassName, const char* ParentName = "") {
+    return TClassBuilder<T>(ClassName, ParentName);
+}
+
+// Looks a handler up in the root's class and checks that it fits the event.
+void BindHandler(THandler& Out, const String& Event, const TReadValue& Value, TComponent& Root);
+
+template <typename E>
+void BindEvent(E& Target, const String& Event, const TReadValue& Value, TComponent& Root) {
+    THandler Handler;
+    BindHandler(Handler, Event, Value, Root);
+    if (!std::holds_alternative<E>(Handler))
+        throw EConvertError("handler '" + Value.Text + "' does not fit this event");
+    Target = std::get<E>(Handler);
+}
+
+// Reads descriptions into a root component.
+class TReader {
+public:
+    explicit TReader(std::string_view Text);
+
+    // Reads the whole description into Root, whose class the description must name.
+    void ReadRootComponent(TComponent* Root);
+
+    // Observes every reader: called after each property has been applied, with the object and
+    // the property's name, so tests can follow the order and the component state at each
+    // step. Returns the previous observer.
+    using TPropertyObserver = std::function<void(TComponent* Instance, const String& Property)>;
+    static TPropertyObserver SetPropertyObserver(TPropertyObserver Observer);
+
+private:
+    struct TToken;
+    class TLexer;
+    // Reads one object and its children; Parent is nullptr for the root.
+    void ReadObject(TLexer& Lexer, TComponent* Root, TComponent* Parent);
+    TComponent* ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Parent,
+                           const TClassInfo*& Info);
+    void ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo& Info,
+                      TComponent& Root);
+    static TReadValue ReadValue(TLexer& Lexer);
+    static void CallLoaded(TComponent* Component) { Component->Loaded(); }
+
+    std::string_view FText;
+    std::vector<TComponent*> FLoaded; // every object read, in the order made
+};
+
+// Reads Text into Root.
+void ReadComponent(std::string_view Text, TComponent* Root);
+
+// Named resources compiled into the program (form descriptions, the icon).
+void RegisterResource(const String& Name, std::string_view Bytes);
+// The bytes of a resource; raises EResNotFound when there is none by that name.
+std::string_view FindResource(const String& Name);
+// Reads the form description held as the resource Name into Root.
+void ReadComponentRes(const String& Name, TComponent* Root);
+
+class EResNotFound : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Registers a resource when a program's static objects are built.
+struct TResourceRegistration {
+    TResourceRegistration(const char* Name, std::string_view Bytes) {
+        RegisterResource(Name, Bytes);
+    }
+};

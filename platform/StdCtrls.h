@@ -1,0 +1,42 @@
+#pragma once
+
+// Standard controls with native windows: labels and check boxes.
+
+#include "platform/Controls.h"
+
+// A line of text. With AutoSize on, its size follows its text and font.
+class TLabel : public TWinControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+protected:
+    void Loaded() override;
+    void CMFontChanged(TMessage& Message) override;
+
+private:
+    // Fits the bounds to the text, except while the label is being loaded.
+    void AdjustBounds();
+
+    String FCaption;
+    bool FAutoSize = true;
+};
+
+// A box the user ticks; OnClick fires whenever Checked changes.
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* AOwner);
+
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value);
+
+private:
+    String FCaption;
+    bool FChecked = false;
+};

@@ -1,0 +1,433 @@
+// The real Project1 in a private Xvfb server, driven by xdotool; what it shows is read back from
+// the server's screen.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Points of the form's client area (the control sits at (24, 48), 201 x 36).
+struct TPoint {
+    int X;
+    int Y;
+};
+struct TArea {
+    int X;
+    int Y;
+    int W;
+    int H;
+};
+constexpr TArea Label1Area{80, 8, 80, 20};
+constexpr TArea Label2Area{128, 144, 110, 20};
+constexpr TArea SliderArea{24, 48, 201, 36};
+constexpr TArea CheckBox1Box{48, 104, 20, 25};
+constexpr TArea CheckBox2Box{48, 144, 20, 25};
+constexpr TPoint IncreaseHalf{24 + 175, 48 + 28};
+constexpr TPoint ResetButton{24 + 10, 48 + 9};
+constexpr TPoint Track{24 + 100, 48 + 20};
+constexpr TPoint CheckBox1Point{48 + 8, 104 + 12};
+constexpr TPoint CheckBox2Point{48 + 8, 144 + 12};
+
+std::string Capture(const std::string& Command) {
+    std::string Out;
+    if (FILE* Pipe = popen(Command.c_str(), "r")) {
+        std::array<char, 256> Buffer{};
+        while (fgets(Buffer.data(), Buffer.size(), Pipe) != nullptr)
+            Out += Buffer.data();
+        pclose(Pipe);
+    }
+    while (!Out.empty() && (Out.back() == '\n' || Out.back() == ' '))
+        Out.pop_back();
+    return Out;
+}
+
+void Xdotool(const std::string& Arguments) {
+    ASSERT_EQ(std::system(("xdotool " + Arguments).c_str()), 0) << Arguments;
+}
+
+std::string ReadFile(const std::string& Path) {
+    std::ifstream In(Path);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+// Starts Program with Args and Env added to the environment; stdout and stderr go to Log.
+pid_t Spawn(const std::vector<std::string>& Args, const std::vector<std::string>& Env,
+            const std::string& Log, const std::vector<std::string>& Unset = {}) {
+    std::vector<std::string> Environment;
+    for (char** E = environ; *E != nullptr; ++E) {
+        const std::string Entry = *E;
+        bool Drop = false;
+        for (const std::string& Name : Unset)
+            Drop = Drop || Entry.rfind(Name + "=", 0) == 0;
+        for (const std::string& Added : Env)
+            Drop = Drop || Entry.rfind(Added.substr(0, Added.find('=') + 1), 0) == 0;
+        if (!Drop)
+            Environment.push_back(Entry);
+    }
+    Environment.insert(Environment.end(), Env.begin(), Env.end());
+    std::vector<char*> Argv;
+    for (const std::string& A : Args)
+        Argv.push_back(const_cast<char*>(A.c_str()));
+    Argv.push_back(nullptr);
+    std::vector<char*> Envp;
+    for (std::string& E : Environment)
+        Envp.push_back(E.data());
+    Envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addopen(&Actions, 1, Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&Actions, 1, 2);
+    pid_t Pid = -1;
+    if (posix_spawnp(&Pid, Argv[0], &Actions, nullptr, Argv.data(), Envp.data()) != 0)
+        Pid = -1;
+    posix_spawn_file_actions_destroy(&Actions);
+    return Pid;
+}
+
+int Stop(pid_t Pid) {
+    if (Pid <= 0)
+        return -1;
+    kill(Pid, SIGTERM);
+    int ExitStatus = 0;
+    waitpid(Pid, &ExitStatus, 0);
+    return ExitStatus;
+}
+
+// Waits for Condition, giving up after a generous while; slow machines only wait longer.
+bool WaitFor(const std::function<bool()>& Condition) {
+    const auto Deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < Deadline) {
+        if (Condition())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return Condition();
+}
+
+// A private X server for the whole suite.
+class TXServer {
+public:
+    bool Start() {
+        int Fds[2];
+        if (pipe(Fds) != 0)
+            return false;
+        FLog = TempPath("xvfb.log");
+        // -displayfd picks a free display number and writes it to the pipe.
+        FPid = Spawn({"Xvfb", "-displayfd", std::to_string(Fds[1]), "-screen", "0", "1024x768x24",
+                      "-nolisten", "tcp", "-noreset"},
+                     {}, FLog);
+        close(Fds[1]);
+        std::string Number;
+        char C;
+        while (read(Fds[0], &C, 1) == 1 && C != '\n')
+            Number += C;
+        close(Fds[0]);
+        if (FPid <= 0 || Number.empty())
+            return false;
+        Display = ":" + Number;
+        FConnection = XOpenDisplay(Display.c_str());
+        return FConnection != nullptr;
+    }
+    ~TXServer() {
+        if (FConnection != nullptr)
+            XCloseDisplay(FConnection);
+        Stop(FPid);
+    }
+
+    // The colour (0xRRGGBB) of every pixel of a screen area.
+    std::vector<uint32_t> Grab(int X, int Y, int W, int H) const {
+        std::vector<uint32_t> Pixels;
+        XImage* Image =
+            XGetImage(FConnection, DefaultRootWindow(FConnection), X, Y, static_cast<unsigned>(W),
+                      static_cast<unsigned>(H), AllPlanes, ZPixmap);
+        if (Image == nullptr)
+            return Pixels;
+        for (int Row = 0; Row < H; ++Row)
+            for (int Col = 0; Col < W; ++Col)
+                Pixels.push_back(static_cast<uint32_t>(XGetPixel(Image, Col, Row)) & 0xFFFFFF);
+        XDestroyImage(Image);
+        return Pixels;
+    }
+
+    // Asks a window to close, as a window manager's close button does.
+    void Close(const std::string& WindowId) const {
+        const ::Window W = std::stoul(WindowId);
+        XEvent E{};
+        E.xclient.type = ClientMessage;
+        E.xclient.window = W;
+        E.xclient.message_type = XInternAtom(FConnection, "WM_PROTOCOLS", False);
+        E.xclient.format = 32;
+        E.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(FConnection, "WM_DELETE_WINDOW", False));
+        E.xclient.data.l[1] = CurrentTime;
+        XSendEvent(FConnection, W, False, NoEventMask, &E);
+        XFlush(FConnection);
+    }
+
+    static std::string TempPath(const std::string& Name) {
+        static const std::string Dir = [] {
+            char Template[] = "/tmp/project1-e2e-XXXXXX";
+            return std::string(mkdtemp(Template));
+        }();
+        return Dir + "/" + Name;
+    }
+
+    std::string Display;
+
+private:
+    pid_t FPid = -1;
+    std::string FLog;
+    ::Display* FConnection = nullptr;
+};
+
+std::unique_ptr<TXServer> GServer;
+
+class Project1Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        GServer = std::make_unique<TXServer>();
+        if (!GServer->Start())
+            GTEST_FAIL() << "Xvfb did not start";
+        setenv("DISPLAY", GServer->Display.c_str(), 1);
+    }
+    static void TearDownTestSuite() { GServer.reset(); }
+
+    void SetUp() override {
+        ASSERT_NE(GServer, nullptr);
+        const std::string Runtime = TXServer::TempPath("runtime");
+        mkdir(Runtime.c_str(), 0700);
+        FLog = TXServer::TempPath("project1.log");
+        FPid = Spawn({PROJECT1_PATH}, {"DISPLAY=" + GServer->Display, "XDG_RUNTIME_DIR=" + Runtime},
+                     FLog, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+        ASSERT_GT(FPid, 0);
+        FormWindow = Capture("timeout 20 xdotool search --sync --onlyvisible --name '^Form1$'");
+        ASSERT_FALSE(FormWindow.empty()) << "no window titled Form1";
+        FormWindow = FormWindow.substr(0, FormWindow.find('\n'));
+        ReadGeometry();
+        // The first paint has happened once the control's area is no longer blank.
+        WaitFor([this] { return !Uniform(Shot(SliderArea)); });
+    }
+
+    // Closing the window ends the program normally (a sanitizer build checks for leaks then).
+    void TearDown() override {
+        if (FPid <= 0)
+            return;
+        if (FormWindow.empty()) {
+            Stop(FPid);
+            return;
+        }
+        GServer->Close(FormWindow);
+        int ExitStatus = -1;
+        const bool Ended = WaitFor([&] { return waitpid(FPid, &ExitStatus, WNOHANG) == FPid; });
+        if (!Ended)
+            Stop(FPid);
+        EXPECT_TRUE(Ended) << "closing the window did not end the program";
+        EXPECT_TRUE(WIFEXITED(ExitStatus) && WEXITSTATUS(ExitStatus) == 0);
+        // The program writes nothing of its own: any output is a toolkit warning.
+        EXPECT_EQ(ReadFile(FLog), "");
+    }
+
+    void ReadGeometry() {
+        std::istringstream In(Capture("xdotool getwindowgeometry --shell " + FormWindow));
+        std::string Line;
+        while (std::getline(In, Line)) {
+            const auto Eq = Line.find('=');
+            if (Eq == std::string::npos)
+                continue;
+            const int Value = std::atoi(Line.c_str() + Eq + 1);
+            const std::string Key = Line.substr(0, Eq);
+            if (Key == "X")
+                Origin.X = Value;
+            else if (Key == "Y")
+                Origin.Y = Value;
+            else if (Key == "WIDTH")
+                Size.X = Value;
+            else if (Key == "HEIGHT")
+                Size.Y = Value;
+        }
+    }
+
+    std::vector<uint32_t> Shot(TArea A) const {
+        return GServer->Grab(Origin.X + A.X, Origin.Y + A.Y, A.W, A.H);
+    }
+    static bool Uniform(const std::vector<uint32_t>& Pixels) {
+        for (uint32_t P : Pixels)
+            if (P != Pixels.front())
+                return false;
+        return true;
+    }
+    // Waits until the area no longer looks as Before.
+    bool Changes(TArea A, const std::vector<uint32_t>& Before) const {
+        return WaitFor([&] { return Shot(A) != Before; });
+    }
+
+    std::string At(TPoint P) const {
+        return std::to_string(Origin.X + P.X) + " " + std::to_string(Origin.Y + P.Y);
+    }
+    void ClickAt(TPoint P, int Button = 1) {
+        Xdotool("mousemove " + At(P) + " click " + std::to_string(Button));
+    }
+
+    // The program's other windows (message boxes are titled with the application's title).
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> Ids;
+        std::istringstream In(Capture("xdotool search --onlyvisible --name '^Project1$'"));
+        for (std::string Id; std::getline(In, Id);)
+            if (!Id.empty())
+                Ids.push_back(Id);
+        return Ids;
+    }
+
+    pid_t FPid = -1;
+    std::string FLog;
+    std::string FormWindow;
+    TPoint Origin{0, 0};
+    TPoint Size{0, 0};
+};
+
+TEST_F(Project1Test, ShowsForm1WithAFixedClientAreaOf241By187) {
+    EXPECT_EQ(Capture("xdotool getwindowname " + FormWindow), "Form1");
+    EXPECT_EQ(Size.X, 241);
+    EXPECT_EQ(Size.Y, 187);
+    // A fixed frame: the window asks for the same minimum and maximum size.
+    const std::string Hints = Capture("xprop -id " + FormWindow + " WM_NORMAL_HINTS");
+    EXPECT_NE(Hints.find("minimum size: 241 by 187"), std::string::npos) << Hints;
+    EXPECT_NE(Hints.find("maximum size: 241 by 187"), std::string::npos) << Hints;
+    // Centred on the 1024 x 768 desktop.
+    EXPECT_EQ(Origin.X, (1024 - 241) / 2);
+    EXPECT_EQ(Origin.Y, (768 - 187) / 2);
+}
+
+TEST_F(Project1Test, FocusStartsOnCheckBox1AndSpaceTicksIt) {
+    const auto Box1 = Shot(CheckBox1Box);
+    const auto Box2 = Shot(CheckBox2Box);
+    Xdotool("key space");
+    EXPECT_TRUE(Changes(CheckBox1Box, Box1));
+    EXPECT_EQ(Shot(CheckBox2Box), Box2);
+    // Tab skips the control, which is no tab stop, and goes round to the other box.
+    Xdotool("key Tab space");
+    EXPECT_TRUE(Changes(CheckBox2Box, Box2));
+}
+
+TEST_F(Project1Test, SpinButtonClickChangesTheValueAndLabel1) {
+    const auto Label = Shot(Label1Area);
+    const auto Slider = Shot(SliderArea);
+    ClickAt(IncreaseHalf);
+    EXPECT_TRUE(Changes(Label1Area, Label));
+    EXPECT_TRUE(Changes(SliderArea, Slider));
+}
+
+TEST_F(Project1Test, KeysReachTheControlAfterAClickGaveItTheFocus) {
+    const auto Label = Shot(Label1Area);
+    // A press on the "0" button while the value is 0 takes the focus and changes nothing.
+    ClickAt(ResetButton);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Shot(Label1Area), Label);
+    Xdotool("key Right");
+    EXPECT_TRUE(Changes(Label1Area, Label));
+    // The arrows stay with the control instead of moving the focus: Space no longer ticks
+    // CheckBox1.
+    const auto Box1 = Shot(CheckBox1Box);
+    Xdotool("key Down space");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Shot(CheckBox1Box), Box1);
+}
+
+// A held key repeats as further key-downs: the value keeps stepping until the release, past
+// the single step a press without repeats would make.
+TEST_F(Project1Test, HeldArrowKeyKeepsStepping) {
+    ClickAt(ResetButton);
+    const auto Initial = Shot(Label1Area);
+    Xdotool("key Right");
+    ASSERT_TRUE(Changes(Label1Area, Initial));
+    std::this_thread::sleep_for(200ms);
+    const auto OneStep = Shot(Label1Area); // "1"
+    ClickAt(ResetButton);
+    ASSERT_TRUE(Changes(Label1Area, OneStep)); // "0"
+    const auto Zero = Shot(Label1Area);
+    Xdotool("keydown Right sleep 1.5 keyup Right");
+    ASSERT_TRUE(Changes(Label1Area, Zero));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_NE(Shot(Label1Area), OneStep);
+}
+
+TEST_F(Project1Test, DoubleClickWithCheckBox1TickedOpensOneMessageBox) {
+    Xdotool("mousemove " + At(Track) + " click --repeat 2 --delay 80 1");
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(Boxes().empty()) << "a message box while CheckBox1 is unticked";
+
+    // The click gave the control the focus; tick the box with the mouse.
+    const auto Box1 = Shot(CheckBox1Box);
+    ClickAt(CheckBox1Point);
+    ASSERT_TRUE(Changes(CheckBox1Box, Box1));
+
+    Xdotool("mousemove " + At(Track) + " click --repeat 2 --delay 80 1");
+    ASSERT_TRUE(WaitFor([this] { return !Boxes().empty(); }));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Boxes().size(), 1u);
+    Xdotool("key Return");
+    EXPECT_TRUE(WaitFor([this] { return Boxes().empty(); }));
+}
+
+TEST_F(Project1Test, RightPressAndReleaseWithCheckBox2TickedWriteLabel2) {
+    const auto Idle = Shot(Label2Area);
+    ClickAt(Track, 3);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Shot(Label2Area), Idle) << "Label2 written while CheckBox2 is unticked";
+
+    const auto Box2 = Shot(CheckBox2Box);
+    ClickAt(CheckBox2Point);
+    ASSERT_TRUE(Changes(CheckBox2Box, Box2));
+
+    Xdotool("mousemove " + At(Track) + " mousedown 3");
+    ASSERT_TRUE(Changes(Label2Area, Idle));
+    const auto Pressed = Shot(Label2Area);
+    Xdotool("mouseup 3");
+    ASSERT_TRUE(Changes(Label2Area, Pressed));
+    EXPECT_NE(Shot(Label2Area), Idle);
+}
+
+// Without a display the program says so in one sentence and ends with status 1.
+TEST(Project1WithoutDisplay, SaysSoAndExitsWithStatus1) {
+    const std::string Log = TXServer::TempPath("nodisplay.log");
+    const pid_t Pid =
+        Spawn({PROJECT1_PATH}, {}, Log, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    ASSERT_GT(Pid, 0);
+    int ExitStatus = 0;
+    waitpid(Pid, &ExitStatus, 0);
+    ASSERT_TRUE(WIFEXITED(ExitStatus));
+    EXPECT_EQ(WEXITSTATUS(ExitStatus), 1);
+    const std::string Output = ReadFile(Log);
+    EXPECT_EQ(Output, "Project1 cannot start: no display is available (neither DISPLAY nor "
+                      "WAYLAND_DISPLAY is set).\n");
+}
+
+} // namespace
