@@ -97,30 +97,40 @@ one_event() {
     sent=$((sent + 1))
 }
 
-# Warm up, so that caches and the first message box are in place before the first reading.
-xdotool mousemove "$((ox + 100))" "$((oy + 66))" click 1 key Right Left
-sleep 1
+# Sends COUNT events in batches, closing any message box a double click opened.
+storm() {
+    local count=$1
+    local target=$((sent + count))
+    while [ "$sent" -lt "$target" ]; do
+        one_event
+        if [ $((sent % 40)) -lt 2 ] || [ "$doubles" -gt 0 ]; then
+            # shellcheck disable=SC2086
+            xdotool $batch 2>/dev/null || true
+            batch=""
+            if [ "$doubles" -gt 0 ]; then
+                close_boxes
+                doubles=0
+            fi
+            alive || { echo "Project1 died after $sent events"; cat "$work/project1.log"; exit 1; }
+        fi
+    done
+    # shellcheck disable=SC2086
+    [ -z "$batch" ] || xdotool $batch 2>/dev/null || true
+    batch=""
+    sleep 0.5
+    close_boxes
+    sleep 0.5
+}
+
+# Warm up with the same traffic, so that caches, the message box and the glyphs in use are in
+# place before the first reading.
+xdotool mousemove "$((ox + check1[0] + 10))" "$((oy + check1[1] + 12))" click 1
+storm $((events / 10))
+warmup=$sent
 before=$(rss_kb)
 start=$(date +%s)
-
-while [ "$sent" -lt "$events" ]; do
-    one_event
-    if [ $((sent % 40)) -lt 2 ] || [ "$doubles" -gt 0 ]; then
-        # shellcheck disable=SC2086
-        xdotool $batch 2>/dev/null || true
-        batch=""
-        if [ "$doubles" -gt 0 ]; then
-            sleep 0.2
-            close_boxes
-            doubles=0
-        fi
-        alive || { echo "Project1 died after $sent events"; cat "$work/project1.log"; exit 1; }
-    fi
-done
-[ -n "$batch" ] && xdotool $batch 2>/dev/null || true
-sleep 1
-close_boxes
-sleep 1
+storm "$events"
+sent=$((sent - warmup))
 alive || { echo "Project1 died after $sent events"; cat "$work/project1.log"; exit 1; }
 after=$(rss_kb)
 elapsed=$(( $(date +%s) - start ))
