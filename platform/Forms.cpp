@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/FormReader.h"
 #include "platform/Host.h"
@@ -16,7 +15,9 @@ namespace {
 int GArgc = 1;
 char GArgv0[] = "Project1";
 char* GArgv[] = {GArgv0, nullptr};
-std::unique_ptr<QApplication> GQtApp;
+// Not destroyed with the program's static objects: the toolkit cannot be closed down that late.
+// Shutdown closes it.
+QApplication* GQtApp = nullptr;
 
 bool EnvironmentHas(const char* Name) {
     const char* Value = std::getenv(Name);
@@ -223,7 +224,7 @@ void TApplication::Initialize() {
                      FTitle.c_str());
         std::exit(1);
     }
-    GQtApp = std::make_unique<QApplication>(GArgc, GArgv);
+    GQtApp = new QApplication(GArgc, GArgv);
     // Lets a desktop match the windows to the installed entry (project1.desktop).
     String DesktopName = FTitle;
     std::transform(DesktopName.begin(), DesktopName.end(), DesktopName.begin(),
@@ -241,7 +242,8 @@ void TApplication::Shutdown() {
     FMainForm = nullptr;
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
-    GQtApp.reset();
+    delete GQtApp;
+    GQtApp = nullptr;
 }
 
 bool TApplication::Initialized() const {
