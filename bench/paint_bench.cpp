@@ -187,15 +187,7 @@ BENCHMARK(BM_PaintFormControlValueChanging)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
-        // The toolkit wants a private runtime folder and complains without one.
-        const std::string Dir = "/tmp/runtime-" + std::to_string(getuid());
-        mkdir(Dir.c_str(), 0700);
-        chmod(Dir.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
-    }
-    Application->Initialize();
+    Application->InitializeOffscreen();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -345,28 +345,10 @@ private:
                 const int64_t Code = ReadNumber();
                 if (Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
                     throw EReadError(FLine, "bad character code #" + IntToStr(Code));
-                AppendUtf8(Out, static_cast<char32_t>(Code));
+                ::AppendUtf8(Out, static_cast<char32_t>(Code));
             } else {
                 return Out;
             }
-        }
-    }
-
-    static void AppendUtf8(String& Out, char32_t C) {
-        if (C < 0x80) {
-            Out += static_cast<char>(C);
-        } else if (C < 0x800) {
-            Out += static_cast<char>(0xC0 | (C >> 6));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        } else if (C < 0x10000) {
-            Out += static_cast<char>(0xE0 | (C >> 12));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
-        } else {
-            Out += static_cast<char>(0xF0 | (C >> 18));
-            Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-            Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-            Out += static_cast<char>(0x80 | (C & 0x3F));
         }
     }
 

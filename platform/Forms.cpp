@@ -1,14 +1,19 @@
 #include "platform/Forms.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/FormReader.h"
 #include "platform/Host.h"
+#include "platform/WinApi.h"
 
 namespace {
 
@@ -236,6 +241,19 @@ void TApplication::Initialize() {
     } catch (const EResNotFound&) {
         // A program without an icon keeps the desktop's default.
     }
+}
+
+void TApplication::InitializeOffscreen() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // The toolkit wants a private runtime folder and complains without one.
+        const std::string Dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(Dir.c_str(), 0700);
+        chmod(Dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
+    }
+    Initialize();
+    ResetSysColors();
 }
 
 void TApplication::Shutdown() {

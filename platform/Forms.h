@@ -80,6 +80,10 @@ public:
     // DISPLAY nor WAYLAND_DISPLAY, and no QT_QPA_PLATFORM chosen) it says so on stderr and
     // ends the program with status 1.
     void Initialize();
+    // Starts the host toolkit without a screen, for tests, benchmarks and tools: the offscreen
+    // platform (unless another is chosen), a private runtime folder, and the fixed classic
+    // system colours instead of the desktop's.
+    void InitializeOffscreen();
     bool Initialized() const;
     // Frees the forms and closes the host toolkit down; call before the program returns.
     void Shutdown();

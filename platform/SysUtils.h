@@ -31,6 +31,9 @@ private:
     std::string FBytes;
 };
 
+// Appends the UTF-8 encoding of one Unicode code point.
+void AppendUtf8(String& Out, char32_t C);
+
 // One argument of Format: a string or an integer.
 using TVarRec = std::variant<String, int64_t>;
 

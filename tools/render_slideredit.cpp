@@ -71,16 +71,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
-        // The toolkit wants a private runtime folder and complains without one.
-        const std::string Dir = "/tmp/runtime-" + std::to_string(getuid());
-        mkdir(Dir.c_str(), 0700);
-        chmod(Dir.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
-    }
-    Application->Initialize();
-    ResetSysColors(); // the classic grey scheme, as the tests see it
+    Application->InitializeOffscreen();
 
     using P = TSliderEditProbe;
     const std::vector<TState> States = {
