@@ -4,15 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "platform/FormReader.h"
 #include "platform/Forms.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Application->Initialize();
+    Application->InitializeOffscreen();
     return 0;
 }
 

@@ -10,6 +10,8 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DSLIDER_FUZZ=ON -DSLID
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# Font caches that fontconfig keeps for the life of the process are not ours to free.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0}
 mkdir -p fuzz/findings
 for target in "$BUILD_DIR"/fuzz/*_fuzz; do
     name=$(basename "$target")
@@ -19,5 +21,5 @@ for target in "$BUILD_DIR"/fuzz/*_fuzz; do
     echo "== $name for ${FUZZ_SECONDS:-300} s"
     "$target" -max_total_time="${FUZZ_SECONDS:-300}" -print_final_stats=1 \
         -artifact_prefix="fuzz/findings/$name-" "fuzz/corpus/$name" "${seeds[@]}" 2>&1 |
-        grep -E "^(#|stat::|==|INFO: seed|Done)" | tail -n 12
+        grep -E "^(#|stat::|==|INFO: seed|Done|SUMMARY|Direct leak|    #)" | tail -n 40
 done
