@@ -3,7 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja
-cmake --build "$BUILD_DIR" --target Project1
+export BUILD_DIR=${BUILD_DIR:-build}
+BUILD_TARGET=Project1 bash scripts/build.sh
 exec "$BUILD_DIR/app/Project1"
