@@ -229,6 +229,19 @@ TEST_F(SliderInput, ZonesOfTheFormsControl) {
                                     {10, 3, 50, -1},
                                     {10, 15, 50, -1},
                                 });
+    // The reset zone is DisplayWidth div 2 wide, not the 15 pixels of the painted button.
+    CheckZones(
+        [](TInputSliderEdit& Control) {
+            MakeFormControl(Control);
+            Control.SetDisplayWidth(40);
+        },
+        {{20, 10, 0, 2}, {22, 10, 0, 2}, {23, 10, 50, -1}});
+    CheckZones(
+        [](TInputSliderEdit& Control) {
+            MakeFormControl(Control);
+            Control.SetDisplayWidth(20);
+        },
+        {{12, 10, 0, 2}, {13, 10, 50, -1}, {15, 10, 50, -1}});
 }
 
 // Inner rectangle (3, 3, 33, 137): spin zone (3, 20, 33, 30) split after X 18; reset strip
@@ -388,6 +401,7 @@ TEST_F(SliderInput, DragMapsThePointerOntoTheRange) {
         int X, Y;
         int Value;
         int Changes;
+        int Border = 2; // BevelWidth stays 1
     };
     const Case Cases[] = {
         // The form's control: pos = X - 28, accepted for X 28..159.
@@ -416,12 +430,18 @@ TEST_F(SliderInput, DragMapsThePointerOntoTheRange) {
         {"widest range, end", 201, 131, INT_MIN, INT_MAX, 0, 159, 18, INT_MAX, 1},
         // Inverted, the setter ends every request at MaxValue, and still notifies.
         {"widest inverted range", 201, 131, INT_MAX, INT_MIN, INT_MIN, 94, 18, INT_MIN, 1},
+        // The position ignores the bevel and border: with BorderWidth 4 the track is shorter
+        // (127) but still starts at X = 28.
+        {"border 4, start", 201, 127, -128, 127, 50, 28, 18, -128, 1, 4},
+        {"border 4, end", 201, 127, -128, 127, 50, 155, 18, 127, 1, 4},
+        {"border 4, beyond the end", 201, 127, -128, 127, 50, 156, 18, 50, 0, 4},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         TInputSliderEdit Control;
         Control.SetRulerDirection(rdHorizontal);
         Control.SetBounds(0, 0, C.Width, 36);
+        Control.SetBorderWidth(C.Border);
         ASSERT_EQ(Control.TrackLength(), C.Track);
         Control.SetMinValue(C.Min);
         Control.SetMaxValue(C.Max);
@@ -436,16 +456,27 @@ TEST_F(SliderInput, DragMapsThePointerOntoTheRange) {
 }
 
 // Vertically pos = 140 - Y - 10 - 7 - 7 = 116 - Y, accepted for Y 39..116; Value grows upward.
+// Neither bevel nor border moves the start: with an inset of 5 the track is 73 long, Y 43..116.
 TEST_F(SliderInput, VerticalDrag) {
-    const std::pair<int, int> Cases[] = {{117, 50}, {116, -128}, {77, 1},
-                                         {40, 124}, {39, 127},   {38, 50}};
-    for (auto [Y, Value] : Cases) {
-        SCOPED_TRACE(Y);
+    struct Case {
+        int Y;
+        int Value;
+        int Bevel = 1;
+        int Border = 2;
+    };
+    const Case Cases[] = {{117, 50},      {116, -128},       {77, 1},           {40, 124},
+                          {39, 127},      {38, 50},          {116, -128, 3, 2}, {43, 127, 3, 2},
+                          {42, 50, 3, 2}, {116, -128, 1, 4}, {43, 127, 1, 4},   {42, 50, 1, 4}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE("Y " + std::to_string(C.Y) + ", bevel " + std::to_string(C.Bevel) +
+                     ", border " + std::to_string(C.Border));
         TInputSliderEdit Control;
         MakeVerticalControl(Control);
+        Control.SetBevelWidth(C.Bevel);
+        Control.SetBorderWidth(C.Border);
         Control.SetValue(50);
-        Send(Control, WM_MOUSEMOVE, MK_LBUTTON, -500, Y);
-        EXPECT_EQ(Control.Value(), Value);
+        Send(Control, WM_MOUSEMOVE, MK_LBUTTON, -500, C.Y);
+        EXPECT_EQ(Control.Value(), C.Value);
     }
 }
 

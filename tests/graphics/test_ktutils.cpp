@@ -163,11 +163,32 @@ TEST_F(KTUtilsTest, SideArrowsReachTheirTipOnTheMiddleRow) {
 }
 
 // e = Height - 7 is capped at 6 and has no lower bound: at 7 the triangle collapses to the
-// point (X + Width div 2, Y + 2), which draws nothing; below 7 it flips.
+// point (X + Width div 2, Y + 2), which draws nothing; below 7 it flips. The halves q = e div 2
+// and Width div 2 truncate toward zero, which differs from flooring only for negative odd
+// values: a height of 6 or 4, or a negative odd width.
 TEST_F(KTUtilsTest, ArrowSizeFollowsTheBoxHeight) {
-    Prepare(15, 20);
-    DrawArrow(Canvas(), 0, 0, 15, 20, clBtnText, 0);
-    EXPECT_EQ(InkBounds(Bitmap, clRed), (TRect{1, 6, 14, 13})) << "e = 6: (1, 12) (7, 6) (13, 12)";
+    struct Case {
+        const char* Name;
+        int X, Y, Width, Height;
+        TRect Ink; // bounds of the drawn pixels in a 30 x 20 bitmap
+    };
+    const Case Cases[] = {
+        {"e = 6 (capped): (1, 12) (7, 6) (13, 12)", 0, 0, 15, 20, {1, 6, 14, 13}},
+        {"e = -1, q = 0, Y0 = Y + 2: (8, 1) (7, 2) (6, 1)", 0, 0, 15, 6, {6, 1, 9, 3}},
+        {"e = -3, q = -1, Y0 = Y + 2: (10, 4) (7, 7) (4, 4)", 0, 5, 15, 4, {4, 4, 11, 8}},
+        {"Width -15 halves to -7: X0 = 10, (10, 6) (13, 3) (16, 6)",
+         20,
+         0,
+         -15,
+         10,
+         {10, 3, 17, 7}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Prepare(30, 20);
+        DrawArrow(Canvas(), C.X, C.Y, C.Width, C.Height, clBtnText, 0);
+        EXPECT_EQ(InkBounds(Bitmap, clRed), C.Ink);
+    }
 
     Prepare(15, 10);
     DrawArrow(Canvas(), 0, 0, 15, 7, clBtnText, 0);

@@ -4,11 +4,17 @@
 // expected picture reads like the drawing it describes.
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Graphics.h"
+
+// Rectangles print as (left, top, right, bottom) in test failures.
+inline void PrintTo(const TRect& R, std::ostream* Out) {
+    *Out << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
+}
 
 using TLegend = std::initializer_list<std::pair<TColor, char>>;
 
