@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Host.h"
+#include "platform/private/Host.h"
 
 namespace {
 

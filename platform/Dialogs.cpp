@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Forms.h"
-#include "platform/Host.h"
+#include "platform/private/Host.h"
 
 namespace {
 TShowMessageHook GHook;

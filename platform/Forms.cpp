@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/FormReader.h"
-#include "platform/Host.h"
+#include "platform/private/Host.h"
 #include "platform/WinApi.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Raster.h"
+#include "platform/private/Raster.h"
 
 // ---------------------------------------------------------------------------------------------
 // Colours

@@ -1,4 +1,4 @@
-#include "platform/Host.h"
+#include "platform/private/Host.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "platform/Raster.h"
+#include "platform/private/Raster.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "platform/StdCtrls.h"
 
 #include "platform/FormReader.h"
-#include "platform/Host.h"
+#include "platform/private/Host.h"
 
 // ---------------------------------------------------------------------------------------------
 // TLabel

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Graphics.h"
-#include "platform/Raster.h"
+#include "platform/private/Raster.h"
 #include "tests/support/PixelArt.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/private/Internal.h"
+
 // Pixel-level drawing on a 32-bit surface (0xFFRRGGBB), free of any toolkit. The canvas builds
 // on these; each routine clips to the surface.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/private/Internal.h"
+
 // The bridge between the component library's windowed controls and the native windows of the
 // host toolkit. Only platform sources include this header.
 //
