@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/private/Host.h"
+#include "platform/private/HostWindows.h"
 
 namespace {
 
@@ -119,8 +119,7 @@ void TControl::SetColor(TColor Value) {
 void TControl::SetVisible(bool Value) {
     if (FVisible != Value) {
         FVisible = Value;
-        if (auto* Win = dynamic_cast<TWinControl*>(this); Win && Win->Host())
-            HostSetVisible(Win->Host(), Value);
+        VisibleChanged();
     }
 }
 
@@ -307,7 +306,22 @@ void TControl::FontChanged(TObject* /*Sender*/) {
 // ---------------------------------------------------------------------------------------------
 // TWinControl
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+// The one door through which the native window reaches its control.
+class TWinControl::TLink final : public THostClient {
+public:
+    explicit TLink(TWinControl& AControl) : Control(AControl) {}
+
+    LRESULT HostMessage(UINT Msg, WPARAM WParam, LPARAM LParam) override {
+        return Control.Perform(Msg, WParam, LParam);
+    }
+    const TBitmap* HostImage() override { return Control.ShownImage(); }
+
+private:
+    TWinControl& Control;
+};
+
+TWinControl::TWinControl(TComponent* AOwner)
+    : TControl(AOwner), FLink(std::make_unique<TLink>(*this)) {}
 
 TWinControl::~TWinControl() {
     if (GFocusedControl == this)
@@ -357,12 +371,20 @@ void TWinControl::ClearFocus() {
 }
 
 void TWinControl::SetFocus() {
+    MoveFocusHere(hfOther);
+}
+
+void TWinControl::SetFocusByKeyboard(bool Backward) {
+    MoveFocusHere(Backward ? hfBacktab : hfTab);
+}
+
+void TWinControl::MoveFocusHere(int Reason) {
     if (GFocusedControl == this)
         return;
     TWinControl* Previous = GFocusedControl;
     GFocusedControl = this;
     if (FHost != nullptr)
-        HostSetFocus(FHost);
+        HostSetFocus(FHost, static_cast<THostFocusReason>(Reason));
     if (Previous != nullptr)
         Previous->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(this), 0);
     if (GFocusedControl == this)
@@ -378,8 +400,16 @@ void TWinControl::HandleNeeded() {
             WinChild->HandleNeeded();
 }
 
+void TWinControl::CreateParams(TCreateParams& Params) {
+    Params.Kind = wkContainer;
+}
+
 void TWinControl::CreateWnd() {
-    FHost = HostCreateWindow(this);
+    TCreateParams Params;
+    CreateParams(Params);
+    THostWindow* ParentWindow = Parent() != nullptr ? Parent()->Host() : nullptr;
+    FHost = HostCreateWindow(FLink.get(), ParentWindow, Params, BoundsRect(), *Font(), Color(),
+                             Visible());
 }
 
 void TWinControl::DestroyWnd() {
@@ -395,7 +425,7 @@ void TWinControl::Invalidate() {
 }
 
 void TWinControl::BoundsChanged(bool SizeChanged) {
-    if (FHost != nullptr)
+    if (FHost != nullptr && !FTakingHostBounds)
         HostSetBounds(FHost, BoundsRect());
     if (SizeChanged)
         Perform(WM_SIZE, 0, MakeLParam(ClientWidth(), ClientHeight()));
@@ -421,8 +451,52 @@ void TWinControl::Dispatch(TMessage& Message) {
         return WMKeyUp(Message);
     case WM_PAINT:
         return WMPaint(Message);
+    case HM_FOCUSIN:
+    case HM_FOCUSLEFT:
+    case HM_DIALOGKEY:
+    case HM_MOVED:
+        return HostMessage(Message);
     default:
         return TControl::Dispatch(Message);
+    }
+}
+
+void TWinControl::VisibleChanged() {
+    if (FHost != nullptr)
+        HostSetVisible(FHost, Visible());
+}
+
+// The window reports what the toolkit or the user did to it.
+void TWinControl::HostMessage(TMessage& Message) {
+    Message.Result = 0;
+    switch (Message.Msg) {
+    case HM_FOCUSIN:
+        SetFocus();
+        break;
+    case HM_FOCUSLEFT:
+        if (Focused())
+            ClearFocus();
+        break;
+    case HM_DIALOGKEY: {
+        // The form at the top decides what the key does.
+        TWinControl* Top = this;
+        while (Top->Parent() != nullptr)
+            Top = Top->Parent();
+        Message.Result = Top->Perform(CM_DIALOGKEY, Message.WParam, reinterpret_cast<LPARAM>(this));
+        break;
+    }
+    case HM_MOVED: {
+        const TRect& R = *reinterpret_cast<const TRect*>(Message.LParam);
+        struct TReset {
+            bool& Flag;
+            ~TReset() { Flag = false; }
+        } Reset{FTakingHostBounds};
+        FTakingHostBounds = true;
+        SetBounds(R.Left, R.Top, R.Width(), R.Height());
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -505,6 +579,11 @@ TCustomControl::TCustomControl(TComponent* AOwner)
       FCanvas(std::make_unique<TCanvas>(FWindowImage.get())) {}
 
 TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.Kind = wkSelfDrawn;
+}
 
 void TCustomControl::Paint() {}
 

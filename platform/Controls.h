@@ -125,6 +125,8 @@ protected:
 
     // Called after the bounds changed; windowed controls move their window and report WM_SIZE.
     virtual void BoundsChanged(bool SizeChanged);
+    // Called after Visible changed; windowed controls show or hide their window.
+    virtual void VisibleChanged() {}
 
 private:
     void FontChanged(TObject* Sender);
@@ -169,6 +171,9 @@ public:
     // Moves the keyboard focus here: the control that had it receives WM_KILLFOCUS, then this
     // one receives WM_SETFOCUS.
     virtual void SetFocus();
+    // SetFocus for the keyboard: dialog keys and a form's first focus, which the toolkit's styles
+    // mark with a focus cue. Backward is Shift+Tab.
+    void SetFocusByKeyboard(bool Backward = false);
     static TWinControl* FocusedControl();
     // The focus left the program's windows: the focused control receives WM_KILLFOCUS and no
     // control has the focus until SetFocus.
@@ -179,7 +184,6 @@ public:
     bool HandleAllocated() const { return FHost != nullptr; }
     // Creates the native window, then those of the windowed children.
     void HandleNeeded();
-
     void Invalidate() override;
 
     TKeyEvent OnKeyDown;
@@ -205,21 +209,33 @@ protected:
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
     void BoundsChanged(bool SizeChanged) override;
+    void VisibleChanged() override;
 
-    // Creates the native window; the host decides what kind.
+    // The picture the window shows after a paint: self-drawn controls only.
+    virtual const TBitmap* ShownImage() const { return nullptr; }
+    // What kind of native window the control needs, and its first state; each class fills in
+    // its own part.
+    virtual void CreateParams(TCreateParams& Params);
+    // Creates the native window that CreateParams describes.
     virtual void CreateWnd();
     virtual void DestroyWnd();
 
 private:
     friend class TControl;
-    friend class THostWindow;
+    class TLink;
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
+    void MoveFocusHere(int Reason);
+    // Messages from the native window.
+    void HostMessage(TMessage& Message);
 
     std::vector<TControl*> FControls;
     int FTabOrder = -1;
     bool FTabStop = false;
     THostWindow* FHost = nullptr;
+    std::unique_ptr<TLink> FLink;
+    // Set while the window reports bounds the window manager gave it, which need no push back.
+    bool FTakingHostBounds = false;
 };
 
 // A windowed control that paints itself on its Canvas in Paint.
@@ -233,6 +249,8 @@ public:
     const TBitmap& WindowImage() const { return *FWindowImage; }
 
 protected:
+    const TBitmap* ShownImage() const override { return FWindowImage.get(); }
+    void CreateParams(TCreateParams& Params) override;
     virtual void Paint();
     void WMPaint(TMessage& Message) override;
     void BoundsChanged(bool SizeChanged) override;

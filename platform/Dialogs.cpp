@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Forms.h"
-#include "platform/private/Host.h"
+#include "platform/private/HostWindows.h"
 
 namespace {
 TShowMessageHook GHook;
@@ -14,7 +14,7 @@ void ShowMessage(const String& Msg) {
         GHook(Msg);
         return;
     }
-    HostMessageBox(Application->Title(), Msg, false);
+    HostMessageBox(Application->DialogParent(), Application->Title(), Msg, false);
 }
 
 TShowMessageHook SetShowMessageHook(TShowMessageHook Hook) {

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QApplication>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -12,17 +10,11 @@
 #include <string>
 
 #include "platform/FormReader.h"
-#include "platform/private/Host.h"
 #include "platform/WinApi.h"
+#include "platform/private/HostApplication.h"
+#include "platform/private/HostWindows.h"
 
 namespace {
-
-int GArgc = 1;
-char GArgv0[] = "Project1";
-char* GArgv[] = {GArgv0, nullptr};
-// Not destroyed with the program's static objects: the toolkit cannot be closed down that late.
-// Shutdown closes it.
-QApplication* GQtApp = nullptr;
 
 bool EnvironmentHas(const char* Name) {
     const char* Value = std::getenv(Name);
@@ -57,18 +49,37 @@ void TForm::SetBorderStyle(TFormBorderStyle Value) {
         return;
     FBorderStyle = Value;
     if (Host() != nullptr)
-        HostSetFixedSize(Host(), FBorderStyle == bsDialog || FBorderStyle == bsSingle ||
-                                     FBorderStyle == bsToolWindow);
+        HostSetFixedSize(Host(), FixedFrame());
 }
 
+bool TForm::FixedFrame() const {
+    return FBorderStyle == bsDialog || FBorderStyle == bsSingle || FBorderStyle == bsToolWindow;
+}
+
+void TForm::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.Kind = Parent() == nullptr ? wkTopLevel : wkContainer;
+    Params.Caption = FCaption;
+    Params.FixedSize = FixedFrame();
+}
+
+void TForm::CenterOnDesktop() {
+    const TRect Desktop = HostDesktopRect(Host());
+    const int64_t Left = Desktop.Left + (int64_t{Desktop.Width()} - Width()) / 2;
+    const int64_t Top = Desktop.Top + (int64_t{Desktop.Height()} - Height()) / 2;
+    SetBounds(ClampToInt(Left), ClampToInt(Top), Width(), Height());
+}
+
+// The first tab stop gets the focus as if the keyboard had moved it there, so styles show
+// where the keyboard will act.
 void TForm::Show() {
     HandleNeeded();
     if (FPosition == poDesktopCenter || FPosition == poScreenCenter)
-        HostCenterOnDesktop(Host());
+        CenterOnDesktop();
     SetVisible(true);
     if (ActiveControl() == nullptr)
         if (TWinControl* First = FindNextControl(nullptr, true, true))
-            First->SetFocus();
+            First->SetFocusByKeyboard();
 }
 
 void TForm::Close() {
@@ -125,7 +136,7 @@ TWinControl* TForm::FindNextControl(TWinControl* Current, bool GoForward, bool C
 
 void TForm::SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop) {
     if (TWinControl* Next = FindNextControl(Current, GoForward, CheckTabStop))
-        Next->SetFocus();
+        Next->SetFocusByKeyboard(!GoForward);
 }
 
 void TForm::Dispatch(TMessage& Message) {
@@ -219,7 +230,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
-    if (QCoreApplication::instance() != nullptr)
+    if (HostStarted())
         return;
     if (!EnvironmentHas("DISPLAY") && !EnvironmentHas("WAYLAND_DISPLAY") &&
         !EnvironmentHas("QT_QPA_PLATFORM")) {
@@ -229,15 +240,15 @@ void TApplication::Initialize() {
                      FTitle.c_str());
         std::exit(1);
     }
-    GQtApp = new QApplication(GArgc, GArgv);
     // Lets a desktop match the windows to the installed entry (project1.desktop).
     String DesktopName = FTitle;
     std::transform(DesktopName.begin(), DesktopName.end(), DesktopName.begin(),
                    [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
+    HostStart(DesktopName);
+    HostSetExceptionHandler([] { Application->HandleException(nullptr); });
     HostLoadSystemColors();
     try {
-        HostSetApplicationIcon(String(FindResource("MAINICON")));
+        HostSetApplicationIcon(FindResource("MAINICON"));
     } catch (const EResNotFound&) {
         // A program without an icon keeps the desktop's default.
     }
@@ -260,12 +271,18 @@ void TApplication::Shutdown() {
     FMainForm = nullptr;
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
-    delete GQtApp;
-    GQtApp = nullptr;
+    HostShutdown();
 }
 
 bool TApplication::Initialized() const {
-    return QCoreApplication::instance() != nullptr;
+    return HostStarted();
+}
+
+THostWindow* TApplication::DialogParent() const {
+    for (TWinControl* C = TWinControl::FocusedControl(); C != nullptr; C = C->Parent())
+        if (C->Parent() == nullptr && C->Visible() && C->Host() != nullptr)
+            return C->Host();
+    return FMainForm != nullptr ? FMainForm->Host() : nullptr;
 }
 
 void TApplication::Run() {
@@ -302,5 +319,5 @@ void TApplication::ShowException(const Exception& E) {
     String Message = E.Message();
     if (!Message.empty() && Message.back() != '.')
         Message += '.';
-    HostMessageBox(FTitle, Message, true);
+    HostMessageBox(DialogParent(), FTitle, Message, true);
 }

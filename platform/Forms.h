@@ -54,11 +54,16 @@ public:
     void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
 
 protected:
+    void CreateParams(TCreateParams& Params) override;
     void Dispatch(TMessage& Message) override;
     // Tab and Shift+Tab, and the arrows unless the control claims them, move the focus.
     virtual void CMDialogKey(TMessage& Message);
 
 private:
+    // The frame styles the user cannot resize.
+    bool FixedFrame() const;
+    // Moves the form to the middle of the desktop that shows it.
+    void CenterOnDesktop();
     // The form's windowed controls in tab order, depth first.
     void TabOrderList(const TWinControl* Parent, std::vector<TWinControl*>& List) const;
 
@@ -94,6 +99,8 @@ public:
     // Shows the main form and runs the event loop until the last window closes.
     void Run();
     TForm* MainForm() const { return FMainForm; }
+    // The window a message box belongs over: the form that has the focus, else the main form.
+    THostWindow* DialogParent() const;
 
     const String& Title() const { return FTitle; }
     void SetTitle(const String& Value) { FTitle = Value; }

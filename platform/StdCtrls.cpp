@@ -1,7 +1,7 @@
 #include "platform/StdCtrls.h"
 
 #include "platform/FormReader.h"
-#include "platform/private/Host.h"
+#include "platform/private/HostWindows.h"
 
 // ---------------------------------------------------------------------------------------------
 // TLabel
@@ -17,6 +17,12 @@ void TLabel::SetCaption(const String& Value) {
     if (Host() != nullptr)
         HostSetText(Host(), FCaption);
     AdjustBounds();
+}
+
+void TLabel::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.Kind = wkLabel;
+    Params.Caption = FCaption;
 }
 
 void TLabel::SetAutoSize(bool Value) {
@@ -57,6 +63,22 @@ void TCheckBox::SetCaption(const String& Value) {
     FCaption = Value;
     if (Host() != nullptr)
         HostSetText(Host(), FCaption);
+}
+
+void TCheckBox::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.Kind = wkCheckBox;
+    Params.Caption = FCaption;
+    Params.Checked = FChecked;
+}
+
+void TCheckBox::Dispatch(TMessage& Message) {
+    if (Message.Msg == HM_CHECKED) {
+        SetChecked(Message.WParam != 0);
+        Message.Result = 0;
+        return;
+    }
+    TWinControl::Dispatch(Message);
 }
 
 void TCheckBox::SetChecked(bool Value) {

@@ -15,6 +15,7 @@ public:
     void SetAutoSize(bool Value);
 
 protected:
+    void CreateParams(TCreateParams& Params) override;
     void Loaded() override;
     void CMFontChanged(TMessage& Message) override;
 
@@ -35,6 +36,11 @@ public:
     void SetCaption(const String& Value);
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    // The user's tick arrives from the native box.
+    void Dispatch(TMessage& Message) override;
 
 private:
     String FCaption;

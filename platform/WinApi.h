@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/SysUtils.h"
 #include "platform/Types.h"
 
 using UINT = uint32_t;
@@ -26,6 +27,21 @@ struct TMessage {
     WPARAM WParam = 0;
     LPARAM LParam = 0;
     LRESULT Result = 0;
+};
+
+// What a windowed control asks of its native window when the window is made.
+enum TWindowKind {
+    wkContainer, // a plain window that holds others
+    wkTopLevel,  // a form's frame window
+    wkSelfDrawn, // a control that paints every pixel itself
+    wkLabel,     // a line of text
+    wkCheckBox   // a box the user ticks
+};
+struct TCreateParams {
+    TWindowKind Kind = wkContainer;
+    String Caption; // title, label text or check-box caption
+    bool Checked = false;
+    bool FixedSize = false; // top level: the user may not resize it
 };
 
 // Window messages.

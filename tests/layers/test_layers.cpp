@@ -84,8 +84,11 @@ bool IsPlatformPrivate(const std::string& Path) {
 std::vector<std::string> RuleBreaches(const TSource& Source) {
     std::vector<std::string> Breaches;
     const int Own = LayerOf(Source.Path);
+    // The platform's sources and its private headers face the toolkit.
     const bool PlatformSource =
-        Own == 0 && Source.Path.size() > 4 && Source.Path.substr(Source.Path.size() - 4) == ".cpp";
+        Own == 0 &&
+        ((Source.Path.size() > 4 && Source.Path.substr(Source.Path.size() - 4) == ".cpp") ||
+         IsPlatformPrivate(Source.Path));
     for (const TInclude& Include : Source.Includes) {
         const std::string Where = Source.Path + ":" + std::to_string(Include.Line) + " includes " +
                                   (Include.Angled ? "<" : "\"") + Include.Path +
@@ -175,6 +178,7 @@ TEST(Layers, TheRulesSeeEachKindOfBreach) {
     const Case Cases[] = {
         {{"platform/Host.cpp", {{"QWidget", true, 1}, {"platform/private/Host.h", false, 2}}}, 0},
         {{"platform/Forms.h", {{"QWidget", true, 1}}}, 1},
+        {{"platform/private/HostWindows.h", {{"QWidget", true, 1}}}, 0},
         {{"platform/Forms.h", {{"platform/private/Host.h", false, 1}}}, 1},
         {{"platform/Forms.cpp", {{"controls/KTValEdt.h", false, 1}}}, 1},
         {{"graphics/KTUtils.cpp", {{"QPainter", true, 3}}}, 1},

@@ -1,0 +1,62 @@
+#include "platform/private/HostInput.h"
+
+#include <Qt>
+
+namespace {
+
+// Keys that map one to one; digits, letters and function keys are ranges.
+struct TKeyPair {
+    int Key;
+    WORD Code;
+};
+constexpr TKeyPair kKeys[] = {
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN},  {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},      {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},  {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},     {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE},
+};
+
+} // namespace
+
+WORD VirtualKeyOf(int Key, uint32_t Modifiers, uint32_t NativeScanCode) {
+    const bool Keypad = (Modifiers & Qt::KeypadModifier) != 0;
+    if (Key >= Qt::Key_0 && Key <= Qt::Key_9)
+        return static_cast<WORD>((Keypad ? VK_NUMPAD0 : VK_0) + (Key - Qt::Key_0));
+    if (Key >= Qt::Key_A && Key <= Qt::Key_Z)
+        return static_cast<WORD>('A' + (Key - Qt::Key_A));
+    if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24)
+        return static_cast<WORD>(VK_F1 + (Key - Qt::Key_F1));
+    for (const TKeyPair& Pair : kKeys)
+        if (Pair.Key == Key)
+            return Pair.Code;
+    // A shifted digit arrives as its symbol (Shift+0 is ')' on many layouts); the key itself
+    // is known from its scan code, which X11 and Wayland both number as the kernel does + 8:
+    // 10..18 are the digits 1..9 and 19 is 0.
+    if (!Keypad && NativeScanCode >= 10 && NativeScanCode <= 19)
+        return static_cast<WORD>(NativeScanCode == 19 ? VK_0 : VK_0 + (NativeScanCode - 9));
+    return 0;
+}
+
+WPARAM MouseKeysOf(uint32_t Buttons, uint32_t Modifiers) {
+    WPARAM Keys = 0;
+    if (Buttons & Qt::LeftButton)
+        Keys |= MK_LBUTTON;
+    if (Buttons & Qt::RightButton)
+        Keys |= MK_RBUTTON;
+    if (Buttons & Qt::MiddleButton)
+        Keys |= MK_MBUTTON;
+    if (Modifiers & Qt::ShiftModifier)
+        Keys |= MK_SHIFT;
+    if (Modifiers & Qt::ControlModifier)
+        Keys |= MK_CONTROL;
+    return Keys;
+}
+
+void SyncModifierKeys(uint32_t Modifiers) {
+    SetKeyState(VK_SHIFT, (Modifiers & Qt::ShiftModifier) != 0);
+    SetKeyState(VK_CONTROL, (Modifiers & Qt::ControlModifier) != 0);
+    SetKeyState(VK_MENU, (Modifiers & Qt::AltModifier) != 0);
+}

@@ -1,0 +1,445 @@
+#include "platform/private/HostWindows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Graphics.h"
+#include "platform/private/HostApplication.h"
+#include "platform/private/HostInput.h"
+
+// A native window and the client it reports to. The client is cleared when the platform lets
+// go of the window, so late events reach no one.
+class THostWindow {
+public:
+    THostWindow(THostClient* AClient, TWindowKind AKind) : Client(AClient), Kind(AKind) {}
+    virtual ~THostWindow() = default;
+    virtual QWidget* Widget() = 0;
+
+    THostClient* Client;
+    const TWindowKind Kind;
+    bool FixedSize = false;
+};
+
+namespace {
+
+// Set while the platform moves the toolkit's focus, so the resulting focus events are not
+// reported back as if the user had moved it.
+bool GSettingFocus = false;
+
+QColor ToQColor(TColor Color) {
+    return QColor::fromRgb(ColorToPixel(Color));
+}
+
+// The font the platform measures and draws with, but smoothed as the toolkit's own widgets draw
+// their text.
+QFont NativeFont(const TFont& Font) {
+    QFont Result;
+    Result.setFamily(QString::fromStdString(Font.Name()));
+    Result.setPixelSize(std::max(1, std::abs(Font.Height())));
+    Result.setBold(Font.Style().Contains(fsBold));
+    Result.setItalic(Font.Style().Contains(fsItalic));
+    Result.setUnderline(Font.Style().Contains(fsUnderline));
+    Result.setStrikeOut(Font.Style().Contains(fsStrikeOut));
+    return Result;
+}
+
+QString ToQString(const String& Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+LRESULT Send(THostClient* Client, UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0) {
+    LRESULT Result = 0;
+    if (Client != nullptr)
+        HostDeliver([&] { Result = Client->HostMessage(Msg, WParam, LParam); });
+    return Result;
+}
+
+// Behaviour shared by the windows of every kind: focus reports and dialog keys.
+template <typename Base> class TLinkedWidget : public Base, public THostWindow {
+public:
+    TLinkedWidget(THostClient* AClient, TWindowKind AKind, QWidget* Parent)
+        : Base(Parent), THostWindow(AClient, AKind) {}
+    QWidget* Widget() override { return this; }
+
+protected:
+    bool event(QEvent* E) override {
+        switch (E->type()) {
+        case QEvent::FocusIn:
+            if (!GSettingFocus)
+                Send(Client, HM_FOCUSIN);
+            break;
+        case QEvent::FocusOut:
+            // A focus move inside the program is reported by the window that receives it.
+            if (!GSettingFocus) {
+                auto* Next = dynamic_cast<THostWindow*>(QApplication::focusWidget());
+                if (Next == nullptr || Next->Client == nullptr)
+                    Send(Client, HM_FOCUSLEFT);
+            }
+            break;
+        case QEvent::KeyPress:
+            if (DialogKey(static_cast<QKeyEvent*>(E)))
+                return true;
+            break;
+        default:
+            break;
+        }
+        return Base::event(E);
+    }
+
+private:
+    // Tab, Shift+Tab and the arrows go to the form first, which may move the focus with them.
+    bool DialogKey(QKeyEvent* E) {
+        if (Client == nullptr)
+            return false;
+        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
+        if (Key != VK_TAB && (Key < VK_LEFT || Key > VK_DOWN))
+            return false;
+        SyncModifierKeys(E->modifiers());
+        const bool Used = Send(Client, HM_DIALOGKEY, Key) != 0;
+        if (Used)
+            E->accept();
+        return Used;
+    }
+};
+
+// The window of a self-drawn control: each paint asks the control to paint and shows the
+// picture it left; nothing is erased first. Input becomes the platform's messages.
+class TSelfDrawnWindow : public TLinkedWidget<QWidget> {
+public:
+    TSelfDrawnWindow(THostClient* AClient, QWidget* Parent)
+        : TLinkedWidget<QWidget>(AClient, wkSelfDrawn, Parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setMouseTracking(true);
+        // The control takes the focus itself when it wants it (on a press, say), after the
+        // press has been reported; the toolkit must not move it first.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (Client == nullptr)
+            return;
+        Send(Client, WM_PAINT);
+        const TBitmap* Image = Client != nullptr ? Client->HostImage() : nullptr;
+        if (Image == nullptr || Image->Width() <= 0 || Image->Height() <= 0)
+            return;
+        const QImage View(reinterpret_cast<const uchar*>(Image->ScanLine(0)), Image->Width(),
+                          Image->Height(), static_cast<qsizetype>(Image->Width()) * 4,
+                          QImage::Format_RGB32);
+        QPainter Painter(this);
+        Painter.drawImage(0, 0, View);
+    }
+
+    void mousePressEvent(QMouseEvent* E) override {
+        SendButton(E, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
+    }
+    void mouseReleaseEvent(QMouseEvent* E) override {
+        SendButton(E, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* E) override {
+        SendButton(E, WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK);
+    }
+    void mouseMoveEvent(QMouseEvent* E) override { SendMouse(WM_MOUSEMOVE, E); }
+
+    // Auto-repeat arrives as further key-downs; its releases are dropped, so the control sees
+    // one key-up at the end.
+    void keyPressEvent(QKeyEvent* E) override {
+        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
+        if (Key == 0 || Client == nullptr)
+            return QWidget::keyPressEvent(E);
+        SyncModifierKeys(E->modifiers());
+        SetKeyState(Key, true);
+        const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
+        const LPARAM Data = 1 | (E->isAutoRepeat() ? LPARAM{1} << 30 : 0);
+        Send(Client, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data);
+    }
+    void keyReleaseEvent(QKeyEvent* E) override {
+        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
+        if (Key == 0 || Client == nullptr)
+            return QWidget::keyReleaseEvent(E);
+        if (E->isAutoRepeat())
+            return;
+        SyncModifierKeys(E->modifiers());
+        SetKeyState(Key, false);
+        const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
+        const LPARAM Data = 1 | (LPARAM{3} << 30);
+        Send(Client, Alt ? WM_SYSKEYUP : WM_KEYUP, Key, Data);
+    }
+
+private:
+    void SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
+        switch (E->button()) {
+        case Qt::LeftButton:
+            return SendMouse(Left, E);
+        case Qt::RightButton:
+            return SendMouse(Right, E);
+        case Qt::MiddleButton:
+            return SendMouse(Middle, E);
+        default:
+            return QWidget::mousePressEvent(E);
+        }
+    }
+
+    // The held buttons and modifiers after the event, and the signed client position.
+    void SendMouse(UINT Msg, QMouseEvent* E) {
+        if (Client == nullptr)
+            return;
+        SyncModifierKeys(E->modifiers());
+        const WPARAM Keys = MouseKeysOf(E->buttons(), E->modifiers());
+        const int X = qFloor(E->position().x());
+        const int Y = qFloor(E->position().y());
+        Send(Client, Msg, Keys, MakeLParam(X, Y));
+    }
+};
+
+class TLabelWindow : public TLinkedWidget<QLabel> {
+public:
+    TLabelWindow(THostClient* AClient, QWidget* Parent, const TCreateParams& Params)
+        : TLinkedWidget<QLabel>(AClient, wkLabel, Parent) {
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setMargin(0);
+        setIndent(0);
+        setFocusPolicy(Qt::NoFocus);
+        setText(ToQString(Params.Caption));
+    }
+};
+
+class TCheckBoxWindow : public TLinkedWidget<QCheckBox> {
+public:
+    TCheckBoxWindow(THostClient* AClient, QWidget* Parent, const TCreateParams& Params)
+        : TLinkedWidget<QCheckBox>(AClient, wkCheckBox, Parent) {
+        setText(ToQString(Params.Caption));
+        setChecked(Params.Checked);
+        // The user's ticks reach the control; the control's own changes come back blocked.
+        connect(this, &QCheckBox::toggled, this,
+                [this](bool Checked) { Send(Client, HM_CHECKED, Checked ? 1 : 0); });
+    }
+};
+
+// A top-level window whose geometry is its control's client area: the window manager draws the
+// frame and title outside it.
+class TTopLevelWindow : public TLinkedWidget<QWidget> {
+public:
+    TTopLevelWindow(THostClient* AClient, const TCreateParams& Params)
+        : TLinkedWidget<QWidget>(AClient, wkTopLevel, nullptr) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setAutoFillBackground(true);
+        setFocusPolicy(Qt::NoFocus);
+        setWindowTitle(ToQString(Params.Caption));
+    }
+
+protected:
+    void moveEvent(QMoveEvent* E) override {
+        ReportBounds();
+        QWidget::moveEvent(E);
+    }
+    void resizeEvent(QResizeEvent* E) override {
+        ReportBounds();
+        QWidget::resizeEvent(E);
+    }
+
+private:
+    void ReportBounds() {
+        if (Client == nullptr || !isVisible())
+            return;
+        const QRect G = geometry();
+        const TRect Bounds{G.x(), G.y(), G.x() + G.width(), G.y() + G.height()};
+        Send(Client, HM_MOVED, 0, reinterpret_cast<LPARAM>(&Bounds));
+    }
+};
+
+class TContainerWindow : public TLinkedWidget<QWidget> {
+public:
+    TContainerWindow(THostClient* AClient, QWidget* Parent)
+        : TLinkedWidget<QWidget>(AClient, wkContainer, Parent) {}
+};
+
+void ApplyFont(QWidget* Widget, const TFont& Font) {
+    Widget->setFont(NativeFont(Font));
+    QPalette Palette = Widget->palette();
+    const QColor Text = ToQColor(Font.Color());
+    Palette.setColor(QPalette::WindowText, Text);
+    Palette.setColor(QPalette::ButtonText, Text);
+    Palette.setColor(QPalette::Text, Text);
+    Widget->setPalette(Palette);
+}
+
+Qt::FocusReason ToQtReason(THostFocusReason Reason) {
+    switch (Reason) {
+    case hfTab:
+        return Qt::TabFocusReason;
+    case hfBacktab:
+        return Qt::BacktabFocusReason;
+    case hfActivation:
+        return Qt::ActiveWindowFocusReason;
+    default:
+        return Qt::OtherFocusReason;
+    }
+}
+
+} // namespace
+
+THostWindow* HostCreateWindow(THostClient* Client, THostWindow* Parent, const TCreateParams& Params,
+                              const TRect& Bounds, const TFont& Font, TColor Color, bool Visible) {
+    QWidget* ParentWidget = Parent != nullptr ? Parent->Widget() : nullptr;
+    THostWindow* Window = nullptr;
+    switch (Params.Kind) {
+    case wkTopLevel:
+        Window = new TTopLevelWindow(Client, Params);
+        break;
+    case wkSelfDrawn:
+        Window = new TSelfDrawnWindow(Client, ParentWidget);
+        break;
+    case wkLabel:
+        Window = new TLabelWindow(Client, ParentWidget, Params);
+        break;
+    case wkCheckBox:
+        Window = new TCheckBoxWindow(Client, ParentWidget, Params);
+        break;
+    case wkContainer:
+        Window = new TContainerWindow(Client, ParentWidget);
+        break;
+    }
+    ApplyFont(Window->Widget(), Font);
+    HostSetColor(Window, Color);
+    HostSetBounds(Window, Bounds);
+    HostSetFixedSize(Window, Params.FixedSize);
+    if (ParentWidget != nullptr)
+        Window->Widget()->setVisible(Visible);
+    return Window;
+}
+
+void HostDestroyWindow(THostWindow* Window) {
+    if (Window == nullptr)
+        return;
+    Window->Client = nullptr;
+    delete Window->Widget();
+}
+
+void HostSetBounds(THostWindow* Window, const TRect& R) {
+    if (Window == nullptr)
+        return;
+    QWidget* Widget = Window->Widget();
+    if (Widget->geometry() == QRect(R.Left, R.Top, R.Width(), R.Height()))
+        return;
+    if (Window->FixedSize)
+        Widget->setFixedSize(R.Width(), R.Height());
+    Widget->setGeometry(R.Left, R.Top, R.Width(), R.Height());
+}
+
+void HostSetVisible(THostWindow* Window, bool Visible) {
+    if (Window == nullptr)
+        return;
+    QWidget* Widget = Window->Widget();
+    Widget->setVisible(Visible);
+    if (Visible && Widget->isWindow())
+        Widget->activateWindow();
+}
+
+void HostInvalidate(THostWindow* Window) {
+    if (Window != nullptr)
+        Window->Widget()->update();
+}
+
+void HostSetFocus(THostWindow* Window, THostFocusReason Reason) {
+    if (Window == nullptr)
+        return;
+    GSettingFocus = true;
+    Window->Widget()->setFocus(ToQtReason(Reason));
+    GSettingFocus = false;
+}
+
+void HostSetText(THostWindow* Window, const String& Text) {
+    if (Window == nullptr)
+        return;
+    switch (Window->Kind) {
+    case wkLabel:
+        static_cast<QLabel*>(Window->Widget())->setText(ToQString(Text));
+        break;
+    case wkCheckBox:
+        static_cast<QCheckBox*>(Window->Widget())->setText(ToQString(Text));
+        break;
+    case wkTopLevel:
+        Window->Widget()->setWindowTitle(ToQString(Text));
+        break;
+    default:
+        break;
+    }
+}
+
+void HostSetChecked(THostWindow* Window, bool Checked) {
+    if (Window == nullptr || Window->Kind != wkCheckBox)
+        return;
+    auto* Box = static_cast<QCheckBox*>(Window->Widget());
+    const QSignalBlocker Blocker(Box);
+    Box->setChecked(Checked);
+}
+
+void HostSetFont(THostWindow* Window, const TFont& Font) {
+    if (Window != nullptr)
+        ApplyFont(Window->Widget(), Font);
+}
+
+void HostSetColor(THostWindow* Window, TColor Color) {
+    if (Window == nullptr || Window->Kind != wkTopLevel)
+        return;
+    QPalette Palette = Window->Widget()->palette();
+    Palette.setColor(QPalette::Window, ToQColor(Color));
+    Window->Widget()->setPalette(Palette);
+}
+
+void HostSetFixedSize(THostWindow* Window, bool Fixed) {
+    if (Window == nullptr || Window->Kind != wkTopLevel)
+        return;
+    Window->FixedSize = Fixed;
+    QWidget* Widget = Window->Widget();
+    if (Fixed) {
+        Widget->setFixedSize(Widget->size());
+    } else {
+        Widget->setMinimumSize(0, 0);
+        Widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+TRect HostDesktopRect(THostWindow* Window) {
+    QScreen* Screen = Window != nullptr ? Window->Widget()->screen() : nullptr;
+    if (Screen == nullptr)
+        Screen = QGuiApplication::primaryScreen();
+    if (Screen == nullptr)
+        return TRect{};
+    const QRect Desktop = Screen->availableGeometry();
+    return TRect{Desktop.x(), Desktop.y(), Desktop.x() + Desktop.width(),
+                 Desktop.y() + Desktop.height()};
+}
+
+TPoint HostTextExtent(const TFont& Font, const String& Text) {
+    const QFontMetrics Metrics(NativeFont(Font));
+    return TPoint{Metrics.horizontalAdvance(ToQString(Text)), Metrics.height()};
+}
+
+void HostMessageBox(THostWindow* Parent, const String& Title, const String& Text, bool IsError) {
+    QMessageBox Box(IsError ? QMessageBox::Critical : QMessageBox::NoIcon, ToQString(Title),
+                    ToQString(Text), QMessageBox::Ok,
+                    Parent != nullptr ? Parent->Widget() : nullptr);
+    Box.setTextFormat(Qt::PlainText);
+    Box.exec();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The host toolkit's application: its start and end, the event loop, the desktop's palette and
+// the program's icon.
+
+#include "platform/private/Internal.h"
+
+#include <string_view>
+
+#include "platform/SysUtils.h"
+
+// Starts the toolkit once. DesktopName lets a desktop match the windows to the program's
+// installed entry.
+void HostStart(const String& DesktopName);
+bool HostStarted();
+// Closes the toolkit down; its windows must be gone by then.
+void HostShutdown();
+
+// Runs the event loop until the last window closes.
+void HostRun();
+
+// Fills the system-colour table from the toolkit's application palette.
+void HostLoadSystemColors();
+// Sets the icon of every window from an image file's bytes (PNG); false when they are no image.
+bool HostSetApplicationIcon(std::string_view ImageBytes);
+
+// Every entry from the event loop into the platform passes through HostDeliver: an exception
+// that nobody handled goes to the handler set here (the application's default handling), and
+// the event loop goes on.
+using THostExceptionHandler = void (*)();
+void HostSetExceptionHandler(THostExceptionHandler Handler);
+template <typename F> void HostDeliver(F&& Action);
+void HostHandleException();
+
+template <typename F> void HostDeliver(F&& Action) {
+    try {
+        Action();
+    } catch (...) {
+        HostHandleException();
+    }
+}

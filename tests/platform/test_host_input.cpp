@@ -1,0 +1,100 @@
+// The host's input translation: the toolkit's keys, buttons and modifiers as virtual-key codes
+// and message flags.
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+
+#include <string>
+
+#include "platform/private/HostInput.h"
+
+namespace {
+
+// Scan codes as X11 and Wayland number them (the kernel's + 8): 10 is the 1 key, 19 the 0 key.
+constexpr uint32_t kScanOf1 = 10;
+constexpr uint32_t kScanOf0 = 19;
+constexpr uint32_t kScanOfA = 38;
+
+TEST(HostInput, VirtualKeysOfTheToolkitsKeys) {
+    struct Case {
+        const char* Name;
+        int Key;
+        uint32_t Modifiers;
+        uint32_t Scan;
+        WORD Code;
+    };
+    const Case Cases[] = {
+        {"main 0", Qt::Key_0, 0, kScanOf0, VK_0},
+        {"main 9", Qt::Key_9, 0, 18, VK_0 + 9},
+        {"keypad 0", Qt::Key_0, Qt::KeypadModifier, 90, VK_NUMPAD0},
+        {"keypad 7", Qt::Key_7, Qt::KeypadModifier, 79, VK_NUMPAD0 + 7},
+        {"A", Qt::Key_A, 0, kScanOfA, 'A'},
+        {"Z with Shift", Qt::Key_Z, Qt::ShiftModifier, 52, 'Z'},
+        {"F1", Qt::Key_F1, 0, 67, VK_F1},
+        {"F12", Qt::Key_F12, 0, 96, VK_F1 + 11},
+        {"Left", Qt::Key_Left, 0, 113, VK_LEFT},
+        {"Up", Qt::Key_Up, 0, 111, VK_UP},
+        {"Right", Qt::Key_Right, 0, 114, VK_RIGHT},
+        {"Down", Qt::Key_Down, 0, 116, VK_DOWN},
+        {"keypad Left", Qt::Key_Left, Qt::KeypadModifier, 83, VK_LEFT},
+        {"Page Up", Qt::Key_PageUp, 0, 112, VK_PRIOR},
+        {"Page Down", Qt::Key_PageDown, 0, 117, VK_NEXT},
+        {"Home", Qt::Key_Home, 0, 110, VK_HOME},
+        {"End", Qt::Key_End, 0, 115, VK_END},
+        {"Tab", Qt::Key_Tab, 0, 23, VK_TAB},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 23, VK_TAB},
+        {"Return", Qt::Key_Return, 0, 36, VK_RETURN},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 104, VK_RETURN},
+        {"Escape", Qt::Key_Escape, 0, 9, VK_ESCAPE},
+        {"Space", Qt::Key_Space, 0, 65, VK_SPACE},
+        {"Backspace", Qt::Key_Backspace, 0, 22, VK_BACK},
+        {"Insert", Qt::Key_Insert, 0, 118, VK_INSERT},
+        {"Delete", Qt::Key_Delete, 0, 119, VK_DELETE},
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier, 50, VK_SHIFT},
+        {"Ctrl", Qt::Key_Control, Qt::ControlModifier, 37, VK_CONTROL},
+        {"Alt", Qt::Key_Alt, Qt::AltModifier, 64, VK_MENU},
+        // A shifted digit arrives as its symbol; the scan code still names the digit key.
+        {"Shift+0 as ')'", Qt::Key_ParenRight, Qt::ShiftModifier, kScanOf0, VK_0},
+        {"Shift+1 as '!'", Qt::Key_Exclam, Qt::ShiftModifier, kScanOf1, VK_0 + 1},
+        {"symbol off the digit row", Qt::Key_ParenRight, Qt::ShiftModifier, 20, 0},
+        {"keypad symbol on a digit scan code", Qt::Key_Asterisk, Qt::KeypadModifier, kScanOf0, 0},
+        {"a key without a code", Qt::Key_Pause, 0, 127, 0},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(VirtualKeyOf(C.Key, C.Modifiers, C.Scan), C.Code) << C.Name;
+}
+
+TEST(HostInput, MouseKeysCarryTheHeldButtonsShiftAndCtrl) {
+    struct Case {
+        uint32_t Buttons;
+        uint32_t Modifiers;
+        WPARAM Keys;
+    };
+    const Case Cases[] = {
+        {0, 0, 0},
+        {Qt::LeftButton, 0, MK_LBUTTON},
+        {Qt::RightButton | Qt::MiddleButton, 0, MK_RBUTTON | MK_MBUTTON},
+        {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+         MK_LBUTTON | MK_SHIFT | MK_CONTROL},
+        {0, Qt::AltModifier, 0}, // Alt is no mouse flag; it travels in the key state
+        {Qt::BackButton, Qt::MetaModifier, 0},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(MouseKeysOf(C.Buttons, C.Modifiers), C.Keys)
+            << "buttons " << C.Buttons << ", modifiers " << C.Modifiers;
+}
+
+TEST(HostInput, ModifiersReachTheKeyState) {
+    SyncModifierKeys(Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0);
+    EXPECT_LT(GetKeyState(VK_MENU), 0);
+    SyncModifierKeys(Qt::ControlModifier);
+    EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+    EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+    EXPECT_GE(GetKeyState(VK_MENU), 0);
+    ResetKeyStates();
+}
+
+} // namespace
