@@ -363,8 +363,14 @@ void HostInvalidate(THostWindow* Window) {
 void HostSetFocus(THostWindow* Window, THostFocusReason Reason) {
     if (Window == nullptr)
         return;
+    QWidget* Widget = Window->Widget();
+    // The toolkit marks keyboard focus only while it handles Tab itself; the platform moves the
+    // focus for its dialog keys, so it marks the window the same way, and styles draw their
+    // focus cue.
+    if (Reason != hfOther)
+        Widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     GSettingFocus = true;
-    Window->Widget()->setFocus(ToQtReason(Reason));
+    Widget->setFocus(ToQtReason(Reason));
     GSettingFocus = false;
 }
 

@@ -47,6 +47,8 @@ constexpr TArea Label2Area{128, 144, 110, 20};
 constexpr TArea SliderArea{24, 48, 201, 36};
 constexpr TArea CheckBox1Box{48, 104, 20, 25};
 constexpr TArea CheckBox2Box{48, 144, 20, 25};
+constexpr TArea CheckBox1Whole{48, 104, 137, 25};
+constexpr TArea CheckBox2Whole{48, 144, 57, 25};
 constexpr TPoint IncreaseHalf{24 + 175, 48 + 28};
 constexpr TPoint ResetButton{24 + 10, 48 + 9};
 constexpr TPoint Track{24 + 100, 48 + 20};
@@ -335,6 +337,20 @@ TEST_F(Project1Test, FocusStartsOnCheckBox1AndSpaceTicksIt) {
     // Tab skips the control, which is no tab stop, and goes round to the other box.
     Xdotool("key Tab space");
     EXPECT_TRUE(Changes(CheckBox2Box, Box2));
+}
+
+// Focus moved by the keyboard is keyboard focus to the toolkit, so the style draws its focus
+// cue: Tab takes it from CheckBox1 to CheckBox2 and the picture of both boxes changes.
+TEST_F(Project1Test, TabMovesTheVisibleFocusCueToCheckBox2) {
+    const auto Box1 = Shot(CheckBox1Whole);
+    const auto Box2 = Shot(CheckBox2Whole);
+    Xdotool("key Tab");
+    EXPECT_TRUE(Changes(CheckBox2Whole, Box2));
+    EXPECT_TRUE(Changes(CheckBox1Whole, Box1));
+    // Shift+Tab brings it back.
+    Xdotool("key shift+Tab");
+    EXPECT_TRUE(WaitFor([&] { return Shot(CheckBox1Whole) == Box1; }));
+    EXPECT_TRUE(WaitFor([&] { return Shot(CheckBox2Whole) == Box2; }));
 }
 
 TEST_F(Project1Test, SpinButtonClickChangesTheValueAndLabel1) {
