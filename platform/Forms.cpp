@@ -244,7 +244,13 @@ void TApplication::Initialize() {
     String DesktopName = FTitle;
     std::transform(DesktopName.begin(), DesktopName.end(), DesktopName.begin(),
                    [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    HostStart(DesktopName);
+    HostStart(DesktopName, [](const String& Reason) {
+        std::fprintf(stderr, "%s cannot start: %s.\n", Application->Title().c_str(),
+                     Reason.c_str());
+        std::fflush(stderr);
+        // The toolkit is half made: leave at once, without running anyone's clean-up.
+        std::_Exit(1);
+    });
     HostSetExceptionHandler([] { Application->HandleException(nullptr); });
     HostLoadSystemColors();
     try {

@@ -5,6 +5,9 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include <cstdlib>
+#include <vector>
+
 #include "platform/WinApi.h"
 
 namespace {
@@ -19,10 +22,75 @@ THostExceptionHandler GExceptionHandler = nullptr;
 
 } // namespace
 
-void HostStart(const String& DesktopName) {
+namespace {
+
+// While the toolkit starts, its messages are held: a failure to start becomes one sentence of
+// the program's, and a start that succeeds hands what was said on unchanged.
+THostCannotStart GCannotStart = nullptr;
+QtMessageHandler GPreviousHandler = nullptr;
+struct THeldMessage {
+    QtMsgType Type = QtDebugMsg;
+    QByteArray File, Function, Category;
+    int Line = 0;
+    QString Text;
+};
+std::vector<THeldMessage>* GHeld = nullptr;
+
+String EnvironmentValue(const char* Name) {
+    const char* Value = std::getenv(Name);
+    return Value != nullptr ? String(Value) : String();
+}
+
+// What went wrong, from what the toolkit said and the environment it was given.
+String CannotStartReason(const QString& Fatal) {
+    bool NoDisplay = Fatal.contains("could not connect to display", Qt::CaseInsensitive);
+    bool NoPlatform = false;
+    for (const THeldMessage& M : *GHeld) {
+        NoDisplay =
+            NoDisplay || M.Text.contains("could not connect to display", Qt::CaseInsensitive);
+        NoPlatform = NoPlatform || M.Text.contains("platform plugin", Qt::CaseInsensitive);
+    }
+    if (NoDisplay && !EnvironmentValue("DISPLAY").empty())
+        return "the display \"" + EnvironmentValue("DISPLAY") + "\" cannot be reached";
+    if (NoPlatform && !EnvironmentValue("QT_QPA_PLATFORM").empty())
+        return "the windowing platform \"" + EnvironmentValue("QT_QPA_PLATFORM") +
+               "\" is not available";
+    if (!EnvironmentValue("WAYLAND_DISPLAY").empty())
+        return "the display \"" + EnvironmentValue("WAYLAND_DISPLAY") + "\" cannot be reached";
+    return "the windowing system cannot be started";
+}
+
+void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+    if (Type == QtFatalMsg && GCannotStart != nullptr)
+        GCannotStart(CannotStartReason(Text));
+    THeldMessage Message;
+    Message.Type = Type;
+    Message.File = QByteArray(Context.file);
+    Message.Function = QByteArray(Context.function);
+    Message.Category = QByteArray(Context.category);
+    Message.Line = Context.line;
+    Message.Text = Text;
+    GHeld->push_back(std::move(Message));
+}
+
+} // namespace
+
+void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
     if (QCoreApplication::instance() != nullptr)
         return;
+    std::vector<THeldMessage> Held;
+    GHeld = &Held;
+    GCannotStart = CannotStart;
+    GPreviousHandler = qInstallMessageHandler(HoldMessage);
     GApp = new QApplication(GArgc, GArgv);
+    qInstallMessageHandler(GPreviousHandler);
+    GCannotStart = nullptr;
+    GHeld = nullptr;
+    for (const THeldMessage& M : Held) {
+        const QMessageLogContext Context(M.File.constData(), M.Line, M.Function.constData(),
+                                         M.Category.constData());
+        qt_message_output(M.Type, Context, M.Text);
+    }
     QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
 }
 

@@ -1,7 +1,9 @@
 #include "platform/private/HostWindows.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
@@ -11,10 +13,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWidget>
 #include <QtMath>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -298,8 +303,54 @@ Qt::FocusReason ToQtReason(THostFocusReason Reason) {
 
 } // namespace
 
+namespace {
+
+// Another X client may destroy any window, ours included: no close request comes then, and a
+// dialog's modal loop would wait for good. A window destroyed that way is closed as if the user
+// had closed it: a dialog is dismissed, any other window closes (the last one ends the program).
+class TDestroyWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit TDestroyWatch(QObject* Parent) : QObject(Parent) {}
+
+    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override {
+        if (Type != "xcb_generic_event_t")
+            return false;
+        const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+        if ((Event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto* Destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(Event);
+        for (QWidget* Widget : QApplication::topLevelWidgets()) {
+            if (Widget->internalWinId() != Destroyed->window || !Widget->isVisible())
+                continue;
+            // After the event has been handled, not from inside the toolkit's event dispatch.
+            QMetaObject::invokeMethod(
+                Widget,
+                [Widget] {
+                    if (auto* Dialog = qobject_cast<QDialog*>(Widget))
+                        Dialog->reject();
+                    else
+                        Widget->close();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+// One watch for the life of the toolkit's application, which owns it.
+void WatchForDestroyedWindows() {
+    static QPointer<TDestroyWatch> Watch;
+    if (Watch.isNull()) {
+        Watch = new TDestroyWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installNativeEventFilter(Watch);
+    }
+}
+
+} // namespace
+
 THostWindow* HostCreateWindow(THostClient* Client, THostWindow* Parent, const TCreateParams& Params,
                               const TRect& Bounds, const TFont& Font, TColor Color, bool Visible) {
+    WatchForDestroyedWindows();
     QWidget* ParentWidget = Parent != nullptr ? Parent->Widget() : nullptr;
     THostWindow* Window = nullptr;
     switch (Params.Kind) {

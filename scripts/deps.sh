@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libgtest-dev libbenchmark-dev
     fontconfig fonts-dejavu-core
-    xvfb xauth xdotool x11-utils x11-apps libx11-dev
+    xvfb xauth xdotool x11-utils x11-apps libx11-dev libxcb1-dev
 )
 # Extra packages may be asked for by the caller (the fuzzing build adds clang, for example).
 packages+=("$@")

@@ -10,8 +10,11 @@
 #include "platform/SysUtils.h"
 
 // Starts the toolkit once. DesktopName lets a desktop match the windows to the program's
-// installed entry.
-void HostStart(const String& DesktopName);
+// installed entry. When the toolkit cannot start (a display that cannot be reached, a windowing
+// platform that does not exist), CannotStart receives the reason as a phrase and must not
+// return; the toolkit's own messages about it are held back.
+using THostCannotStart = void (*)(const String& Reason);
+void HostStart(const String& DesktopName, THostCannotStart CannotStart);
 bool HostStarted();
 // Closes the toolkit down; its windows must be gone by then.
 void HostShutdown();

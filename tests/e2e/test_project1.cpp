@@ -194,6 +194,12 @@ public:
         XFlush(FConnection);
     }
 
+    // Destroys a window as any X client may, without asking its owner.
+    void Destroy(const std::string& WindowId) const {
+        XDestroyWindow(FConnection, std::stoul(WindowId));
+        XFlush(FConnection);
+    }
+
     static std::string TempPath(const std::string& Name) {
         static const std::string Dir = [] {
             char Template[] = "/tmp/project1-e2e-XXXXXX";
@@ -431,6 +437,29 @@ TEST_F(Project1Test, RightPressAndReleaseWithCheckBox2TickedWriteLabel2) {
     EXPECT_NE(Shot(Label2Area), Idle);
 }
 
+// Another X client destroying the main window ends the program, as closing it would.
+TEST_F(Project1Test, MainWindowDestroyedFromOutsideEndsTheProgram) {
+    GServer->Destroy(FormWindow);
+    int ExitStatus = -1;
+    EXPECT_TRUE(WaitFor([&] { return waitpid(FPid, &ExitStatus, WNOHANG) == FPid; }));
+    EXPECT_TRUE(WIFEXITED(ExitStatus) && WEXITSTATUS(ExitStatus) == 0);
+    FPid = -1;
+}
+
+// A message box destroyed from outside ends its modal loop: the form answers input again.
+TEST_F(Project1Test, MessageBoxDestroyedFromOutsideLetsTheFormGoOn) {
+    const auto Box1 = Shot(CheckBox1Box);
+    ClickAt(CheckBox1Point);
+    ASSERT_TRUE(Changes(CheckBox1Box, Box1));
+    Xdotool("mousemove " + At(Track) + " click --repeat 2 --delay 80 1");
+    ASSERT_TRUE(WaitFor([this] { return !Boxes().empty(); }));
+    GServer->Destroy(Boxes().front());
+    EXPECT_TRUE(WaitFor([this] { return Boxes().empty(); }));
+    const auto Label = Shot(Label1Area);
+    ClickAt(IncreaseHalf);
+    EXPECT_TRUE(Changes(Label1Area, Label)) << "the form no longer answers";
+}
+
 // Without a display the program says so in one sentence and ends with status 1.
 TEST(Project1WithoutDisplay, SaysSoAndExitsWithStatus1) {
     const std::string Log = TXServer::TempPath("nodisplay.log");
@@ -444,6 +473,35 @@ TEST(Project1WithoutDisplay, SaysSoAndExitsWithStatus1) {
     const std::string Output = ReadFile(Log);
     EXPECT_EQ(Output, "Project1 cannot start: no display is available (neither DISPLAY nor "
                       "WAYLAND_DISPLAY is set).\n");
+}
+
+// A display that cannot be reached or a windowing platform that does not exist: one sentence
+// and status 1, not the toolkit's messages and an abort.
+TEST(Project1WithoutDisplay, UnreachableDisplaysAreOneSentenceAndStatus1) {
+    struct Case {
+        std::vector<std::string> Env;
+        std::string Output;
+    };
+    const Case Cases[] = {
+        {{"DISPLAY=:998"}, "Project1 cannot start: the display \":998\" cannot be reached.\n"},
+        {{"DISPLAY=:0", "QT_QPA_PLATFORM=nosuch"},
+         "Project1 cannot start: the windowing platform \"nosuch\" is not available.\n"},
+    };
+    const std::string Runtime = TXServer::TempPath("runtime-nodisplay");
+    mkdir(Runtime.c_str(), 0700);
+    for (const Case& C : Cases) {
+        const std::string Log = TXServer::TempPath("unreachable.log");
+        std::vector<std::string> Env = C.Env;
+        Env.push_back("XDG_RUNTIME_DIR=" + Runtime);
+        const pid_t Pid =
+            Spawn({PROJECT1_PATH}, Env, Log, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        ASSERT_GT(Pid, 0);
+        int ExitStatus = 0;
+        waitpid(Pid, &ExitStatus, 0);
+        ASSERT_TRUE(WIFEXITED(ExitStatus)) << C.Output;
+        EXPECT_EQ(WEXITSTATUS(ExitStatus), 1);
+        EXPECT_EQ(ReadFile(Log), C.Output);
+    }
 }
 
 } // namespace
