@@ -181,6 +181,10 @@ void TControl::Dispatch(TMessage& Message) {
         return WMMButtonDblClk(Message);
     case WM_MOUSEMOVE:
         return WMMouseMove(Message);
+    case WM_MOUSEWHEEL:
+        return WMMouseWheel(Message);
+    case WM_SYSCOLORCHANGE:
+        return WMSysColorChange(Message);
     case CM_FONTCHANGED:
         return CMFontChanged(Message);
     case CM_COLORCHANGED:
@@ -287,6 +291,50 @@ void TControl::WMMButtonDblClk(TMessage& Message) {
 
 void TControl::WMMouseMove(TMessage& Message) {
     MouseMove(KeysToShiftState(Message.WParam), LParamX(Message.LParam), LParamY(Message.LParam));
+}
+
+void TControl::WMMouseWheel(TMessage& Message) {
+    const TShiftState Shift = KeysToShiftState(Message.WParam & 0xFFFF);
+    const TPoint Pos{LParamX(Message.LParam), LParamY(Message.LParam)};
+    Message.Result = DoMouseWheel(Shift, WheelDeltaOf(Message.WParam), Pos) ? 1 : 0;
+}
+
+bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+    bool Handled = false;
+    if (OnMouseWheel)
+        OnMouseWheel(this, Shift, WheelDelta, MousePos, Handled);
+    if (Handled)
+        return true;
+    // A turn back the other way starts counting afresh.
+    if ((FWheelAccumulator < 0) != (WheelDelta < 0))
+        FWheelAccumulator = 0;
+    FWheelAccumulator += WheelDelta;
+    while (FWheelAccumulator >= WHEEL_DELTA || FWheelAccumulator <= -WHEEL_DELTA) {
+        const bool Up = FWheelAccumulator > 0;
+        FWheelAccumulator += Up ? -WHEEL_DELTA : WHEEL_DELTA;
+        if (Up ? DoMouseWheelUp(Shift, MousePos) : DoMouseWheelDown(Shift, MousePos))
+            Handled = true;
+    }
+    return Handled;
+}
+
+bool TControl::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
+    bool Handled = false;
+    if (OnMouseWheelDown)
+        OnMouseWheelDown(this, Shift, MousePos, Handled);
+    return Handled;
+}
+
+bool TControl::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
+    bool Handled = false;
+    if (OnMouseWheelUp)
+        OnMouseWheelUp(this, Shift, MousePos, Handled);
+    return Handled;
+}
+
+void TControl::WMSysColorChange(TMessage& Message) {
+    Invalidate();
+    Message.Result = 0;
 }
 
 void TControl::CMFontChanged(TMessage& /*Message*/) {
@@ -553,6 +601,17 @@ void TWinControl::KeyDown(WORD& Key, TShiftState Shift) {
 void TWinControl::KeyUp(WORD& Key, TShiftState Shift) {
     if (OnKeyUp)
         OnKeyUp(this, Key, Shift);
+}
+
+// The native window takes its colours anew, and every child hears of the change.
+void TWinControl::WMSysColorChange(TMessage& Message) {
+    if (FHost != nullptr) {
+        HostSetColor(FHost, Color());
+        HostSetFont(FHost, *Font());
+    }
+    for (TControl* Child : FControls)
+        Child->Perform(WM_SYSCOLORCHANGE, 0, 0);
+    TControl::WMSysColorChange(Message);
 }
 
 void TWinControl::CMColorChanged(TMessage& Message) {

@@ -23,6 +23,12 @@ using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+// WheelDelta in WHEEL_DELTA units a notch, positive away from the user; MousePos in client
+// coordinates. A handler that sets Handled stops the default handling.
+using TMouseWheelEvent = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta,
+                                            TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
 enum TControlStyleItem {
     csAcceptsControls,
@@ -100,6 +106,9 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TMouseWheelEvent OnMouseWheel;
+    TMouseWheelUpDownEvent OnMouseWheelDown;
+    TMouseWheelUpDownEvent OnMouseWheelUp;
 
 protected:
     // Overridable notifications; the base implementations fire the matching events.
@@ -108,6 +117,12 @@ protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The wheel: OnMouseWheel first; unless it handled the turn, the turns add up and each
+    // whole notch calls DoMouseWheelUp or DoMouseWheelDown. Each returns whether it was
+    // handled; an unhandled turn goes on to the parent.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+    virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
+    virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
 
     // Message handlers: the platform's own handling of each message.
     virtual void WMLButtonDown(TMessage& Message);
@@ -120,6 +135,9 @@ protected:
     virtual void WMMButtonUp(TMessage& Message);
     virtual void WMMButtonDblClk(TMessage& Message);
     virtual void WMMouseMove(TMessage& Message);
+    virtual void WMMouseWheel(TMessage& Message);
+    // The system colours changed: repaint in the new ones.
+    virtual void WMSysColorChange(TMessage& Message);
     virtual void CMFontChanged(TMessage& Message);
     virtual void CMColorChanged(TMessage& Message);
 
@@ -147,6 +165,8 @@ private:
     int FTag = 0;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     bool FClicked = false;
+    // Wheel turns not yet worth a whole notch.
+    int FWheelAccumulator = 0;
 
     friend class TWinControl;
 };
@@ -205,6 +225,7 @@ protected:
     virtual void WMPaint(TMessage& Message);
     void CMFontChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
+    void WMSysColorChange(TMessage& Message) override;
 
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;

@@ -252,6 +252,7 @@ void TApplication::Initialize() {
         std::_Exit(1);
     });
     HostSetExceptionHandler([] { Application->HandleException(nullptr); });
+    HostSetSystemColorsChanged([] { Application->SystemColorsChanged(); });
     HostLoadSystemColors();
     try {
         HostSetApplicationIcon(FindResource("MAINICON"));
@@ -282,6 +283,13 @@ void TApplication::Shutdown() {
 
 bool TApplication::Initialized() const {
     return HostStarted();
+}
+
+// Every form and, through it, every control repaints in the new colours.
+void TApplication::SystemColorsChanged() {
+    for (int I = 0; I < ComponentCount(); ++I)
+        if (auto* Form = dynamic_cast<TWinControl*>(Components(I)))
+            Form->Perform(WM_SYSCOLORCHANGE, 0, 0);
 }
 
 THostWindow* TApplication::DialogParent() const {

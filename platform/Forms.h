@@ -99,6 +99,8 @@ public:
     // Shows the main form and runs the event loop until the last window closes.
     void Run();
     TForm* MainForm() const { return FMainForm; }
+    // The desktop's colours changed while the program runs: every window hears of it.
+    void SystemColorsChanged();
     // The window a message box belongs over: the form that has the focus, else the main form.
     THostWindow* DialogParent() const;
 

@@ -19,6 +19,24 @@ char* GArgv[] = {GArgv0, nullptr};
 // HostShutdown closes it.
 QApplication* GApp = nullptr;
 THostExceptionHandler GExceptionHandler = nullptr;
+THostSystemColorsChanged GSystemColorsChanged = nullptr;
+
+// Follows the desktop's palette: the toolkit tells its application object of every change.
+class TPaletteWatch : public QObject {
+public:
+    explicit TPaletteWatch(QObject* Parent) : QObject(Parent) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override {
+        if (Watched == QCoreApplication::instance() &&
+            E->type() == QEvent::ApplicationPaletteChange) {
+            HostLoadSystemColors();
+            if (GSystemColorsChanged != nullptr)
+                HostDeliver(GSystemColorsChanged);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -92,6 +110,7 @@ void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
         qt_message_output(M.Type, Context, M.Text);
     }
     QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
+    GApp->installEventFilter(new TPaletteWatch(GApp));
 }
 
 bool HostStarted() {
@@ -141,6 +160,10 @@ bool HostSetApplicationIcon(std::string_view ImageBytes) {
         return false;
     QApplication::setWindowIcon(QIcon(Pixmap));
     return true;
+}
+
+void HostSetSystemColorsChanged(THostSystemColorsChanged Handler) {
+    GSystemColorsChanged = Handler;
 }
 
 void HostSetExceptionHandler(THostExceptionHandler Handler) {

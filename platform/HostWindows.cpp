@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QtMath>
 
@@ -101,6 +102,11 @@ protected:
             if (DialogKey(static_cast<QKeyEvent*>(E)))
                 return true;
             break;
+        case QEvent::Wheel:
+            // Unhandled turns go on to the window's parent, as the toolkit propagates them.
+            if (Wheel(static_cast<QWheelEvent*>(E)))
+                return true;
+            break;
         default:
             break;
         }
@@ -108,6 +114,24 @@ protected:
     }
 
 private:
+    // The wheel reaches the control under the pointer, focused or not. A wheel that turns only
+    // sideways counts like the upright one.
+    bool Wheel(QWheelEvent* E) {
+        if (Client == nullptr)
+            return false;
+        const QPoint Angle = E->angleDelta();
+        const int Delta = std::clamp(Angle.y() != 0 ? Angle.y() : Angle.x(), -32768, 32767);
+        if (Delta == 0)
+            return false;
+        SyncModifierKeys(E->modifiers());
+        const QPointF Pos = E->position();
+        const WPARAM Keys = MouseKeysOf(E->buttons(), E->modifiers());
+        const bool Used = Send(Client, WM_MOUSEWHEEL, MakeWParam(static_cast<int>(Keys), Delta),
+                               MakeLParam(qFloor(Pos.x()), qFloor(Pos.y()))) != 0;
+        E->setAccepted(Used);
+        return Used;
+    }
+
     // Tab, Shift+Tab and the arrows go to the form first, which may move the focus with them.
     bool DialogKey(QKeyEvent* E) {
         if (Client == nullptr)

@@ -65,6 +65,8 @@ constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 
 // Notifications of the component library itself.
 constexpr UINT CM_BASE = 0xB000;
@@ -82,6 +84,19 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// WM_MOUSEWHEEL carries the MK_* flags in the low word of WParam and the signed distance the
+// wheel turned in its high word, WHEEL_DELTA a notch (positive away from the user); LParam holds
+// the pointer's client position as mouse messages do.
+constexpr int WHEEL_DELTA = 120;
+
+inline WPARAM MakeWParam(int Low, int High) {
+    return static_cast<WPARAM>(static_cast<uint32_t>(static_cast<uint16_t>(Low)) |
+                               (static_cast<uint32_t>(static_cast<uint16_t>(High)) << 16));
+}
+inline int WheelDeltaOf(WPARAM W) {
+    return static_cast<int16_t>(static_cast<uint32_t>(W) >> 16);
+}
 
 inline LPARAM MakeLParam(int Low, int High) {
     return static_cast<LPARAM>(static_cast<uint32_t>(static_cast<uint16_t>(Low)) |

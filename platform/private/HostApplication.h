@@ -24,6 +24,10 @@ void HostRun();
 
 // Fills the system-colour table from the toolkit's application palette.
 void HostLoadSystemColors();
+// Called after the desktop's palette or theme changed while the program runs, once the table
+// holds the new colours.
+using THostSystemColorsChanged = void (*)();
+void HostSetSystemColorsChanged(THostSystemColorsChanged Handler);
 // Sets the icon of every window from an image file's bytes (PNG); false when they are no image.
 bool HostSetApplicationIcon(std::string_view ImageBytes);
 

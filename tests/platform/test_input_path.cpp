@@ -51,7 +51,17 @@ public:
             Log.push_back("KeyUp " + std::to_string(Key));
             Shifts.push_back(Shift.Bits());
         };
+        OnMouseWheelUp = [this](TObject*, TShiftState Shift, TPoint Pos, bool& Handled) {
+            Record("WheelUp", Shift, Pos.X, Pos.Y);
+            Handled = HandleWheel;
+        };
+        OnMouseWheelDown = [this](TObject*, TShiftState Shift, TPoint Pos, bool& Handled) {
+            Record("WheelDown", Shift, Pos.X, Pos.Y);
+            Handled = HandleWheel;
+        };
     }
+
+    bool HandleWheel = true;
 
     std::vector<std::string> Log;
     std::vector<uint32_t> Shifts;
@@ -199,4 +209,58 @@ TEST_F(InputPath, DestroyingTheFocusedControlLeavesNoFocus) {
         Control.SetFocus();
     }
     EXPECT_EQ(TWinControl::FocusedControl(), nullptr);
+}
+
+// The wheel's turns add up, and each whole notch of 120 is one up or down event; a turn the
+// other way starts afresh. The result tells whether any notch was handled.
+TEST_F(InputPath, WheelTurnsAddUpToWholeNotches) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Deltas;
+        std::vector<std::string> Events;
+        LRESULT LastResult;
+    };
+    const Case Cases[] = {
+        {"one notch away", {120}, {"WheelUp"}, 1},
+        {"one notch back", {-120}, {"WheelDown"}, 1},
+        {"two notches at once", {240}, {"WheelUp", "WheelUp"}, 1},
+        {"a fine wheel in thirds", {40, 40, 40}, {"WheelUp"}, 1},
+        {"short of a notch", {40, 40}, {}, 0},
+        {"back before a notch", {60, -60, -60}, {"WheelDown"}, 1},
+        {"a notch and a half, twice", {180, 180}, {"WheelUp", "WheelUp", "WheelUp"}, 1},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TRecordingControl Control;
+        LRESULT Result = -1;
+        for (int Delta : C.Deltas)
+            Result = Control.Perform(WM_MOUSEWHEEL, MakeWParam(0, Delta), MakeLParam(3, 4));
+        EXPECT_EQ(Control.Log, C.Events);
+        EXPECT_EQ(Result, C.LastResult);
+    }
+}
+
+TEST_F(InputPath, WheelCarriesModifiersPositionAndHandling) {
+    TRecordingControl Control;
+    SetKeyState(VK_MENU, true);
+    Control.Perform(WM_MOUSEWHEEL, MakeWParam(MK_SHIFT | MK_CONTROL | MK_LBUTTON, -120),
+                    MakeLParam(-7, 12));
+    ASSERT_EQ(Control.Log, std::vector<std::string>{"WheelDown"});
+    EXPECT_EQ(Control.Shifts[0], kShift | kCtrl | kAlt | kLeft);
+    EXPECT_EQ(Control.Points[0], Point(-7, 12));
+
+    // Unhandled notches leave the message unhandled, so the parent's window gets the turn.
+    Control.HandleWheel = false;
+    EXPECT_EQ(Control.Perform(WM_MOUSEWHEEL, MakeWParam(0, 120), 0), 0);
+
+    // OnMouseWheel sees the raw turn first and may take it whole.
+    Control.Log.clear();
+    int Seen = 0;
+    Control.OnMouseWheel = [&](TObject*, TShiftState, int Delta, TPoint, bool& Handled) {
+        Seen += Delta;
+        Handled = true;
+    };
+    EXPECT_EQ(Control.Perform(WM_MOUSEWHEEL, MakeWParam(0, 360), 0), 1);
+    EXPECT_EQ(Seen, 360);
+    EXPECT_TRUE(Control.Log.empty());
 }
