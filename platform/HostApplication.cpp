@@ -1,9 +1,14 @@
 #include "platform/private/HostApplication.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QSocketNotifier>
 
 #include <cstdlib>
 #include <vector>
@@ -91,6 +96,34 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
     GHeld->push_back(std::move(Message));
 }
 
+// A request to end from outside (the session ending, kill's default signal, Ctrl+C in a
+// terminal) closes every window as the user would, so the program ends normally. The signal
+// handler only writes to a pipe; the event loop does the rest.
+int GSignalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char Byte = 1;
+    [[maybe_unused]] const ssize_t Written = write(GSignalPipe[1], &Byte, 1);
+}
+
+void CloseOnTerminationSignals(QObject* Owner) {
+    if (GSignalPipe[0] < 0 && pipe2(GSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* Notifier = new QSocketNotifier(GSignalPipe[0], QSocketNotifier::Read, Owner);
+    QObject::connect(Notifier, &QSocketNotifier::activated, Owner, [] {
+        char Bytes[16];
+        while (read(GSignalPipe[0], Bytes, sizeof Bytes) > 0) {
+        }
+        QApplication::closeAllWindows();
+    });
+    struct sigaction Action {};
+    Action.sa_handler = OnTerminationSignal;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    for (int Signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(Signal, &Action, nullptr);
+}
+
 } // namespace
 
 void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
@@ -111,6 +144,7 @@ void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
     }
     QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
     GApp->installEventFilter(new TPaletteWatch(GApp));
+    CloseOnTerminationSignals(GApp);
 }
 
 bool HostStarted() {
@@ -118,6 +152,8 @@ bool HostStarted() {
 }
 
 void HostShutdown() {
+    for (int Signal : {SIGTERM, SIGINT, SIGHUP})
+        signal(Signal, SIG_DFL);
     delete GApp;
     GApp = nullptr;
 }

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fontconfig fonts-dejavu-core
     xvfb xauth xdotool x11-utils x11-apps libx11-dev libxcb1-dev
+    qt6-wayland weston
 )
 # Extra packages may be asked for by the caller (the fuzzing build adds clang, for example).
 packages+=("$@")

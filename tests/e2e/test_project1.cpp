@@ -504,4 +504,41 @@ TEST(Project1WithoutDisplay, UnreachableDisplaysAreOneSentenceAndStatus1) {
     }
 }
 
+// Under a Wayland compositor (Weston, headless) the program maps its window, and a request to
+// end (SIGTERM, as a session ending sends) closes it and ends the program normally.
+TEST(Project1OnWayland, MapsItsWindowAndEndsCleanly) {
+    const std::string Runtime = TXServer::TempPath("runtime-wayland");
+    mkdir(Runtime.c_str(), 0700);
+    const std::string Socket = "wayland-project1-e2e";
+    const pid_t Weston = Spawn({"weston", "--backend=headless-backend.so", "--socket=" + Socket,
+                                "--debug", "--idle-time=0", "--no-config"},
+                               {"XDG_RUNTIME_DIR=" + Runtime}, TXServer::TempPath("weston.log"),
+                               {"DISPLAY", "WAYLAND_DISPLAY"});
+    ASSERT_GT(Weston, 0);
+    const std::string Env = "XDG_RUNTIME_DIR=" + Runtime + " WAYLAND_DISPLAY=" + Socket;
+    ASSERT_TRUE(WaitFor([&] { return access((Runtime + "/" + Socket).c_str(), F_OK) == 0; }))
+        << "weston did not start";
+
+    const std::string Log = TXServer::TempPath("project1-wayland.log");
+    const pid_t Program = Spawn(
+        {PROJECT1_PATH},
+        {"XDG_RUNTIME_DIR=" + Runtime, "WAYLAND_DISPLAY=" + Socket, "QT_QPA_PLATFORM=wayland"}, Log,
+        {"DISPLAY"});
+    ASSERT_GT(Program, 0);
+    const std::string SceneGraph = "env " + Env + " timeout 5 weston-debug scene-graph 2>&1";
+    const bool Mapped = WaitFor(
+        [&] { return Capture(SceneGraph).find("top-level window 'Form1'") != std::string::npos; });
+    EXPECT_TRUE(Mapped) << Capture(SceneGraph);
+
+    kill(Program, SIGTERM);
+    int ExitStatus = -1;
+    const bool Ended = WaitFor([&] { return waitpid(Program, &ExitStatus, WNOHANG) == Program; });
+    if (!Ended)
+        Stop(Program);
+    EXPECT_TRUE(Ended);
+    EXPECT_TRUE(WIFEXITED(ExitStatus) && WEXITSTATUS(ExitStatus) == 0);
+    EXPECT_EQ(ReadFile(Log), "");
+    Stop(Weston);
+}
+
 } // namespace
