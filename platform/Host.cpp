@@ -1,12 +1,14 @@
 #include "platform/Host.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -551,11 +553,20 @@ void HostLoadSystemColors() {
 }
 
 bool HostSetApplicationIcon(const std::string& ImageBytes) {
-    QPixmap Pixmap;
-    if (!Pixmap.loadFromData(reinterpret_cast<const uchar*>(ImageBytes.data()),
-                             static_cast<uint>(ImageBytes.size())))
+    QByteArray Bytes =
+        QByteArray::fromRawData(ImageBytes.data(), static_cast<qsizetype>(ImageBytes.size()));
+    QBuffer Device(&Bytes);
+    QImageReader Reader(&Device);
+    // Every image of the file joins the icon: an icon file holds one for each size.
+    QIcon Icon;
+    for (QImage Image; Reader.read(&Image);) {
+        Icon.addPixmap(QPixmap::fromImage(Image));
+        if (!Reader.jumpToNextImage())
+            break;
+    }
+    if (Icon.isNull())
         return false;
-    QApplication::setWindowIcon(QIcon(Pixmap));
+    QApplication::setWindowIcon(Icon);
     return true;
 }
 

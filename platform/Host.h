@@ -38,7 +38,8 @@ TPoint HostTextExtent(const TFont& Font, const String& Text);
 
 // Fills the system-colour table from the toolkit's application palette.
 void HostLoadSystemColors();
-// Sets the icon of every window from an image file's bytes (PNG); false when they are no image.
+// Sets the icon of every window from an image file's bytes (PNG, or an icon file with an image
+// for each size, all of which the icon offers); false when they hold no image.
 bool HostSetApplicationIcon(const std::string& ImageBytes);
 // Runs the event loop until the last window closes.
 void HostRun();
