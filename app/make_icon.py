@@ -85,7 +85,7 @@ def draw(n):
     """The icon drawn at N pixels: a raised face holding the control's readout with a "0", its
     two spin buttons, and a ruler with ticks under a raised thumb."""
     p = Picture(n)
-    line = max(1, (n + 32) // 64)  # frame and ruler lines: 1 px up to 64, then thicker
+    line = max(1, (2 * n + 85) // 170)  # frame and ruler lines: 1 px up to 64, then thicker
     stroke = max(1, (2 * n + 40) // 80)  # the digit's stroke
 
     # Raised face; the inner shadow once there is room for it.
