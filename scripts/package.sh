@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 # dpkg-dev: dpkg-shlibdeps and dpkg-buildflags; the rest is what tests/package/check_package.sh
 # runs on the result.
 bash scripts/deps.sh dpkg-dev file gzip python3 python3-pil python3-xlib librsvg2-bin \
-    lintian appstream desktop-file-utils
+    lintian appstream desktop-file-utils man-db
 export BUILD_DIR=${BUILD_DIR:-build-package}
 # Debian's own compiler and linker flags (fortified functions, stack protector, full RELRO,
 # immediate binding), read by CMake when it first configures the folder.
