@@ -240,8 +240,8 @@ void TApplication::Initialize() {
                      FTitle.c_str());
         std::exit(1);
     }
-    // Lets a desktop match the windows to the installed entry (project1.desktop).
-    String DesktopName = FTitle;
+    // Lets a desktop match the windows to the installed entry (org.slideredit.project1.desktop).
+    String DesktopName = "org.slideredit." + FTitle;
     std::transform(DesktopName.begin(), DesktopName.end(), DesktopName.begin(),
                    [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
     HostStart(DesktopName, [](const String& Reason) {

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
 #include <QSocketNotifier>
@@ -190,11 +192,20 @@ void HostLoadSystemColors() {
 }
 
 bool HostSetApplicationIcon(std::string_view ImageBytes) {
-    QPixmap Pixmap;
-    if (!Pixmap.loadFromData(reinterpret_cast<const uchar*>(ImageBytes.data()),
-                             static_cast<uint>(ImageBytes.size())))
+    QByteArray Bytes =
+        QByteArray::fromRawData(ImageBytes.data(), static_cast<qsizetype>(ImageBytes.size()));
+    QBuffer Device(&Bytes);
+    QImageReader Reader(&Device);
+    // Every image of the file joins the icon: an icon file holds one for each size.
+    QIcon Icon;
+    for (QImage Image; Reader.read(&Image);) {
+        Icon.addPixmap(QPixmap::fromImage(Image));
+        if (!Reader.jumpToNextImage())
+            break;
+    }
+    if (Icon.isNull())
         return false;
-    QApplication::setWindowIcon(QIcon(Pixmap));
+    QApplication::setWindowIcon(Icon);
     return true;
 }
 

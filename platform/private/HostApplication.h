@@ -28,7 +28,8 @@ void HostLoadSystemColors();
 // holds the new colours.
 using THostSystemColorsChanged = void (*)();
 void HostSetSystemColorsChanged(THostSystemColorsChanged Handler);
-// Sets the icon of every window from an image file's bytes (PNG); false when they are no image.
+// Sets the icon of every window from an image file's bytes (PNG, or an icon file with an image
+// for each size); false when they hold no image.
 bool HostSetApplicationIcon(std::string_view ImageBytes);
 
 // Every entry from the event loop into the platform passes through HostDeliver: an exception

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing and builds the Debian package of Project1 into build-package/
+# (or the folder given as BUILD_DIR): a Release build with Debian's hardening flags, tests and
+# benchmarks off, packed by CPack.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# dpkg-dev: dpkg-shlibdeps and dpkg-buildflags; the rest is what tests/package/check_package.sh
+# runs on the result.
+bash scripts/deps.sh dpkg-dev file gzip python3 python3-pil python3-xlib librsvg2-bin \
+    lintian appstream desktop-file-utils man-db
+export BUILD_DIR=${BUILD_DIR:-build-package}
+# Debian's own compiler and linker flags (fortified functions, stack protector, full RELRO,
+# immediate binding), read by CMake when it first configures the folder.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DSLIDER_TESTS=OFF \
+    -DSLIDER_BENCH=OFF -DSLIDER_FUZZ=OFF -DSLIDER_SANITIZE=OFF
+(cd "$BUILD_DIR" && cpack -G DEB)
+ls "$BUILD_DIR"/project1_*.deb
