@@ -14,17 +14,27 @@ TComponent::TComponent(TComponent* AOwner) {
 TComponent::~TComponent() {
     FComponentState << csDestroying;
     // Free owned components, last created first; each removes itself from the list.
+    FNames.clear();
+    FNameCounts.clear();
     while (!FComponents.empty())
         delete FComponents.back();
     if (FOwner != nullptr)
         FOwner->RemoveComponent(this);
 }
 
+void TComponent::SetName(const String& Value) {
+    if (FName == Value)
+        return;
+    if (FOwner != nullptr)
+        FOwner->UnindexName(this);
+    FName = Value;
+    if (FOwner != nullptr)
+        FOwner->IndexName(this);
+}
+
 TComponent* TComponent::FindComponent(const String& AName) const {
-    for (TComponent* C : FComponents)
-        if (C->FName == AName)
-            return C;
-    return nullptr;
+    const auto It = FNames.find(AName);
+    return It == FNames.end() ? nullptr : It->second;
 }
 
 void TComponent::SetLoading(bool Value) {
@@ -48,10 +58,42 @@ void TComponent::Loaded() {
 void TComponent::InsertComponent(TComponent* AComponent) {
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
+    IndexName(AComponent);
 }
 
+// Owners free their components last first, so the search starts at the end.
 void TComponent::RemoveComponent(TComponent* AComponent) {
-    FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), AComponent),
-                      FComponents.end());
+    const auto It = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+    if (It != FComponents.rend())
+        FComponents.erase(std::next(It).base());
+    if (!FComponentState.Contains(csDestroying))
+        UnindexName(AComponent);
     AComponent->FOwner = nullptr;
+}
+
+void TComponent::IndexName(TComponent* AComponent) {
+    if (AComponent->FName.empty() || FComponentState.Contains(csDestroying))
+        return;
+    FNames.emplace(AComponent->FName, AComponent);
+    ++FNameCounts[AComponent->FName];
+}
+
+// When the name was shared, the first remaining component of that name takes its place.
+void TComponent::UnindexName(TComponent* AComponent) {
+    const String& Name = AComponent->FName;
+    const auto Count = FNameCounts.find(Name);
+    if (Name.empty() || Count == FNameCounts.end())
+        return;
+    if (--Count->second == 0) {
+        FNameCounts.erase(Count);
+        FNames.erase(Name);
+        return;
+    }
+    if (FNames[Name] != AComponent)
+        return;
+    for (TComponent* C : FComponents)
+        if (C != AComponent && C->FName == Name) {
+            FNames[Name] = C;
+            break;
+        }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/SysUtils.h"
@@ -80,11 +81,12 @@ public:
 
     TComponent* Owner() const { return FOwner; }
     const String& Name() const { return FName; }
-    void SetName(const String& Value) { FName = Value; }
+    void SetName(const String& Value);
     TComponentState ComponentState() const { return FComponentState; }
 
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int Index) const { return FComponents.at(static_cast<size_t>(Index)); }
+    // The first owned component of that name, in constant time.
     TComponent* FindComponent(const String& AName) const;
 
     // The form reader marks a component while it is loaded and read.
@@ -99,9 +101,14 @@ private:
     friend class TReader;
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
 
     TComponent* FOwner = nullptr;
     String FName;
     TComponentState FComponentState;
     std::vector<TComponent*> FComponents;
+    // Owned components by name: the first of each name, and how many share it.
+    std::unordered_map<String, TComponent*> FNames;
+    std::unordered_map<String, int> FNameCounts;
 };

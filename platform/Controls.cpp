@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/private/HostWindows.h"
 
@@ -390,8 +391,11 @@ void TWinControl::InsertControl(TControl* AControl) {
     AControl->FParent = this;
 }
 
+// Children usually go last first (their owner frees them so), so the search starts at the end.
 void TWinControl::RemoveControl(TControl* AControl) {
-    FControls.erase(std::remove(FControls.begin(), FControls.end(), AControl), FControls.end());
+    const auto It = std::find(FControls.rbegin(), FControls.rend(), AControl);
+    if (It != FControls.rend())
+        FControls.erase(std::next(It).base());
     AControl->FParent = nullptr;
 }
 

@@ -59,6 +59,27 @@ TEST(Classes, OwnerFreesOwnedComponentsAndForgetsFreedOnes) {
     EXPECT_EQ(Freed, (std::vector<std::string>{"B", "C", "A"}));
 }
 
+// Names are looked up in an index that follows renames, frees and names given twice (the
+// first of a name in creation order is found).
+TEST(Classes, FindComponentFollowsRenamesFreesAndSharedNames) {
+    std::vector<std::string> Freed;
+    TComponent Owner(nullptr);
+    auto* A = new TTracked(&Owner, Freed, "A");
+    auto* B = new TTracked(&Owner, Freed, "B");
+    auto* B2 = new TTracked(&Owner, Freed, "B");
+    EXPECT_EQ(Owner.FindComponent("B"), B);
+    A->SetName("Z");
+    EXPECT_EQ(Owner.FindComponent("A"), nullptr);
+    EXPECT_EQ(Owner.FindComponent("Z"), A);
+    delete B;
+    EXPECT_EQ(Owner.FindComponent("B"), B2);
+    B2->SetName("");
+    EXPECT_EQ(Owner.FindComponent("B"), nullptr);
+    EXPECT_EQ(Owner.FindComponent(""), nullptr);
+    TComponent Other(nullptr);
+    EXPECT_EQ(Other.FindComponent("Z"), nullptr);
+}
+
 TEST(Graphics, FontSizeAndHeightAt96PixelsPerInch) {
     TFont Font;
     EXPECT_EQ(Font.Height(), -11);
