@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <limits>
+#include <new>
 #include <utility>
 
 // ---------------------------------------------------------------------------------------------
@@ -373,32 +374,58 @@ TReader::TPropertyObserver TReader::SetPropertyObserver(TPropertyObserver Observ
 
 void TReader::ReadRootComponent(TComponent* Root) {
     FLoaded.clear();
+    FLine = 1;
     try {
         TLexer Lexer(FText);
         if (Lexer.Peek().Kind == TToken::tkEnd)
             throw EReadError(Lexer.Peek().Line, "the text holds no object");
-        ReadObject(Lexer, Root, nullptr);
+        ReadObject(Lexer, Root, nullptr, 1);
         if (Lexer.Peek().Kind != TToken::tkEnd)
             throw EReadError(Lexer.Peek().Line, "unexpected " + TLexer::Describe(Lexer.Peek()) +
                                                     " after the end of the form");
     } catch (...) {
         // Objects already made stay with their owner, no longer marked as loading.
-        for (TComponent* C : FLoaded) {
-            C->SetReading(false);
-            C->SetLoading(false);
+        for (const TMade& Made : FLoaded) {
+            Made.Object->SetReading(false);
+            Made.Object->SetLoading(false);
         }
         FLoaded.clear();
-        throw;
+        RethrowAsReadError(FLine);
     }
-    for (TComponent* C : FLoaded)
-        CallLoaded(C);
+    size_t Next = 0;
+    try {
+        for (; Next < FLoaded.size(); ++Next) {
+            FLine = FLoaded[Next].Line;
+            CallLoaded(FLoaded[Next].Object);
+        }
+    } catch (...) {
+        for (size_t I = Next; I < FLoaded.size(); ++I)
+            FLoaded[I].Object->SetLoading(false);
+        FLoaded.clear();
+        RethrowAsReadError(FLine);
+    }
     FLoaded.clear();
+}
+
+void TReader::RethrowAsReadError(int Line) {
+    try {
+        throw;
+    } catch (const EReadError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw EReadError(Line, "not enough memory");
+    } catch (const std::exception& E) {
+        throw EReadError(Line, E.what());
+    } catch (...) {
+        throw EReadError(Line, "an unknown fault");
+    }
 }
 
 // "object Name: TClass" (or inherited/inline); makes the object (the root is given).
 TComponent* TReader::ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Parent,
                                 const TClassInfo*& Info) {
     const int Line = Lexer.Peek().Line;
+    FLine = Line;
     if (!Lexer.IsWord("object") && !Lexer.IsWord("inherited") && !Lexer.IsWord("inline"))
         throw EReadError(Line, "'object' expected, found " + TLexer::Describe(Lexer.Peek()));
     Lexer.Next();
@@ -425,7 +452,7 @@ TComponent* TReader::ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Par
     Instance->SetName(Name.Text);
     Instance->SetLoading(true);
     Instance->SetReading(true);
-    FLoaded.push_back(Instance);
+    FLoaded.push_back({Instance, Line});
 
     if (Parent != nullptr) {
         // A control sits in the window of the object around it.
@@ -441,8 +468,11 @@ TComponent* TReader::ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Par
     return Instance;
 }
 
-void TReader::ReadObject(TLexer& Lexer, TComponent* Root, TComponent* Parent) {
+void TReader::ReadObject(TLexer& Lexer, TComponent* Root, TComponent* Parent, int Depth) {
     const int HeaderLine = Lexer.Peek().Line;
+    if (Depth > kMaxObjectDepth)
+        throw EReadError(HeaderLine,
+                         Format("objects nested more than %d deep", {int64_t{kMaxObjectDepth}}));
     const TClassInfo* Info = nullptr;
     TComponent* Instance = ReadHeader(Lexer, Root, Parent, Info);
     const String Name = Instance->Name();
@@ -456,7 +486,7 @@ void TReader::ReadObject(TLexer& Lexer, TComponent* Root, TComponent* Parent) {
             break;
         }
         if (Lexer.IsWord("object") || Lexer.IsWord("inherited") || Lexer.IsWord("inline")) {
-            ReadObject(Lexer, Root, Instance);
+            ReadObject(Lexer, Root, Instance, Depth + 1);
             continue;
         }
         if (T.Kind != TToken::tkIdent)
@@ -474,13 +504,16 @@ void TReader::ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo
         throw EReadError(Name.Line, Info.ClassName + " has no property '" + Name.Text + "'");
     Lexer.ExpectSymbol('=', "'=' after the property name");
     const int ValueLine = Lexer.Peek().Line;
+    FLine = ValueLine;
     const TReadValue Value = ReadValue(Lexer);
     try {
         Property->Apply(Instance, Value, Root);
     } catch (const EReadError&) {
         throw;
-    } catch (const Exception& E) {
-        throw EReadError(ValueLine, "bad value for " + Name.Text + ": " + E.Message());
+    } catch (const std::bad_alloc&) {
+        throw EReadError(ValueLine, "bad value for " + Name.Text + ": not enough memory");
+    } catch (const std::exception& E) {
+        throw EReadError(ValueLine, "bad value for " + Name.Text + ": " + E.what());
     }
     if (GPropertyObserver)
         GPropertyObserver(&Instance, Name.Text);

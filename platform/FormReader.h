@@ -16,7 +16,9 @@
 // object's properties, applies each property through its setter in the order the text holds
 // them, binds the root's fields to the objects of the same name and events to the root's
 // handlers by name, and calls Loaded on every object once the whole text has been read.
-// Malformed text raises EReadError, whose message names the line and what was wrong.
+// Malformed text raises EReadError, whose message names the line and what was wrong; so does
+// any other fault while reading (a setter's exception, memory running out), and objects nested
+// more than kMaxObjectDepth deep. Nothing else escapes the reader.
 
 #include <concepts>
 #include <cstdint>
@@ -255,6 +257,9 @@ void BindEvent(E& Target, const String& Event, const TReadValue& Value, TCompone
     Target = std::get<E>(Handler);
 }
 
+// How deep objects may nest, the root counting as the first level.
+constexpr int kMaxObjectDepth = 256;
+
 // Reads descriptions into a root component.
 class TReader {
 public:
@@ -272,17 +277,24 @@ public:
 private:
     struct TToken;
     class TLexer;
-    // Reads one object and its children; Parent is nullptr for the root.
-    void ReadObject(TLexer& Lexer, TComponent* Root, TComponent* Parent);
+    // Reads one object and its children; Parent is nullptr for the root, at Depth 1.
+    void ReadObject(TLexer& Lexer, TComponent* Root, TComponent* Parent, int Depth);
     TComponent* ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Parent,
                            const TClassInfo*& Info);
     void ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo& Info,
                       TComponent& Root);
     static TReadValue ReadValue(TLexer& Lexer);
     static void CallLoaded(TComponent* Component) { Component->Loaded(); }
+    // Inside a catch block: raises what was caught as an EReadError at Line.
+    [[noreturn]] static void RethrowAsReadError(int Line);
 
+    struct TMade {
+        TComponent* Object;
+        int Line; // of its header
+    };
     std::string_view FText;
-    std::vector<TComponent*> FLoaded; // every object read, in the order made
+    std::vector<TMade> FLoaded; // every object read, in the order made
+    int FLine = 1;              // where reading is, for faults that do not know their line
 };
 
 // Reads Text into Root.
