@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,17 +37,27 @@ int LayerOf(const std::string& Path) {
     return It == kLayers.end() ? -1 : static_cast<int>(It - kLayers.begin());
 }
 
+// The include directives of a file: '#', optional blanks, "include", then <...> or "...".
 std::vector<TInclude> ReadIncludes(const fs::path& File) {
-    static const std::regex Directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<TInclude> Result;
     std::ifstream In(File);
     std::string Line;
     int Number = 0;
     while (std::getline(In, Line)) {
         ++Number;
-        std::smatch M;
-        if (std::regex_search(Line, M, Directive))
-            Result.push_back({M[2].str(), M[1].str() == "<", Number});
+        size_t I = Line.find_first_not_of(" \t");
+        if (I == std::string::npos || Line[I] != '#')
+            continue;
+        I = Line.find_first_not_of(" \t", I + 1);
+        if (I == std::string::npos || Line.compare(I, 7, "include") != 0)
+            continue;
+        I = Line.find_first_not_of(" \t", I + 7);
+        if (I == std::string::npos || (Line[I] != '<' && Line[I] != '"'))
+            continue;
+        const char Close = Line[I] == '<' ? '>' : '"';
+        const size_t End = Line.find(Close, I + 1);
+        if (End != std::string::npos)
+            Result.push_back({Line.substr(I + 1, End - I - 1), Close == '>', Number});
     }
     return Result;
 }
