@@ -26,6 +26,7 @@
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 #include "platform/WinApi.h"
+#include "platform/private/QtFont.h"
 
 // The link between a control and its native window. The control pushes its state through the
 // Host* functions; the window turns the toolkit's events into messages to the control.
@@ -64,14 +65,7 @@ QColor ToQColor(TColor Color) {
 // The font the platform measures and draws with (Graphics), but smoothed as the toolkit's own
 // widgets draw their text.
 QFont NativeFont(const TFont& Font) {
-    QFont Result;
-    Result.setFamily(QString::fromStdString(Font.Name()));
-    Result.setPixelSize(std::max(1, std::abs(Font.Height())));
-    Result.setBold(Font.Style().Contains(fsBold));
-    Result.setItalic(Font.Style().Contains(fsItalic));
-    Result.setUnderline(Font.Style().Contains(fsUnderline));
-    Result.setStrikeOut(Font.Style().Contains(fsStrikeOut));
-    return Result;
+    return MakeQFont(Font.Name(), Font.Height(), Font.Style(), TFontRendering::Smooth);
 }
 
 QString ToQString(const String& Text) {
