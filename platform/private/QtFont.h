@@ -19,7 +19,7 @@ constexpr int kMaxFontPixelSize = 2048;
 int FontPixelSize(int Height);
 
 enum class TFontRendering {
-    // As the platform draws text itself: no antialiasing (every pixel is ink or not), full
+    // As the platform draws its glyphs: no antialiasing (every pixel is ink or not), full
     // hinting.
     Crisp,
     // As the toolkit's own widgets draw their text.
