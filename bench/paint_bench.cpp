@@ -4,6 +4,9 @@
 // Counters: paint_ns, fill_ns and qt_ns (best batch average, ns per operation), x_fill and
 // x_qt (paint time as a multiple of each), allocs (heap allocations per paint). Targets: x_fill
 // within 6, x_qt under 0.25, no allocations while the value stays the same.
+// A changing value (a drag) adds still_ns, an unchanged paint of the same control, and x_still,
+// the changing paint as a multiple of it. Targets: x_still at most 1.5 and no allocations once
+// each character of the readout has been drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -165,19 +168,43 @@ void BM_PaintDefaultControl(benchmark::State& State) {
     PaintBeside(State, false);
 }
 
-// A drag: every paint shows another value, so the readout's text is rendered anew each time.
+// A drag: every paint shows another value, so the readout is composed anew each time.
 void BM_PaintFormControlValueChanging(benchmark::State& State) {
     TSliderEdit Control(nullptr);
     MakeFormControl(Control);
+    const int W = Control.Width();
+    const int H = Control.Height();
     int Value = -128;
-    const uint64_t Before = GAllocations.load();
-    for (auto _ : State) {
+    auto Step = [&] {
         Control.SetValue(Value);
         Value = Value == 127 ? -128 : Value + 1;
         Control.Perform(WM_PAINT, 0, 0);
+    };
+    // One round of every value draws each character of the readout once.
+    for (int I = 0; I < 256; ++I)
+        Step();
+
+    TStockPeer Peer(true, W, H);
+    Peer.Render();
+    const double QtNs = NsPerOp([&] { Peer.Render(); });
+    const double StillNs = NsPerOp([&] { Control.Perform(WM_PAINT, 0, 0); });
+    const double PaintNs = NsPerOp(Step);
+
+    const uint64_t Before = GAllocations.load();
+    for (auto _ : State) {
+        Step();
+        benchmark::ClobberMemory();
     }
-    State.counters["allocs"] = static_cast<double>(GAllocations.load() - Before) /
+    const uint64_t Allocations = GAllocations.load() - Before;
+
+    State.counters["paint_ns"] = PaintNs;
+    State.counters["still_ns"] = StillNs;
+    State.counters["qt_ns"] = QtNs;
+    State.counters["x_still"] = PaintNs / StillNs;
+    State.counters["x_qt"] = PaintNs / QtNs;
+    State.counters["allocs"] = static_cast<double>(Allocations) /
                                static_cast<double>(std::max<int64_t>(State.iterations(), 1));
+    State.SetLabel(std::to_string(W) + "x" + std::to_string(H));
 }
 
 BENCHMARK(BM_PaintFormControl)->Unit(benchmark::kMicrosecond);

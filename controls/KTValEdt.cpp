@@ -7,6 +7,7 @@
 #include "graphics/KTUtils.h"
 #include "graphics/mqColors.h"
 #include "platform/FormReader.h"
+#include "platform/Text.h"
 
 // =============================================================================================
 // TColors

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 

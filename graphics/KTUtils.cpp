@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/Text.h"
+
 // Edges are formed with wrapping arithmetic: rectangles arrive unchecked from the caller, and
 // one outside the 32-bit range is simply off the canvas.
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/SysUtils.h"
 #include "platform/Types.h"

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/Classes.h"
 #include "platform/Graphics.h"
 #include "platform/Types.h"

@@ -1,19 +1,10 @@
 #pragma once
 
-// Colours, pens, brushes, fonts, canvases and bitmaps.
-//
-// A canvas draws into a bitmap's 32-bit pixels with the classic raster rules, implemented here so
-// that every pixel is predictable: lines leave out their end point, rectangles leave out their
-// right column and bottom row, polygons are filled with the brush and outlined with the pen.
-// Text goes through the host toolkit's font engine into the same pixels.
+// Colours, and the pens, brushes and fonts that carry them.
 
 #include <cstdint>
-#include <memory>
-#include <span>
-#include <vector>
 
 #include "platform/Classes.h"
-#include "platform/Types.h"
 #include "platform/WinApi.h"
 
 // A colour: either 0x00BBGGRR (red in the lowest byte) or a system colour, 0xFF0000nn with the
@@ -122,12 +113,10 @@ private:
 
 class TFont : public TGraphicsObject {
 public:
-    TFont();
-    ~TFont() override;
-
     const String& Name() const { return FName; }
     void SetName(const String& Value);
-    // Size in points at 96 pixels per inch; Height is the negative em height in pixels.
+    // Size in points at 96 pixels per inch; Height is the negative em height in pixels. Sizes
+    // and heights too large to convert saturate at the ends of the 32-bit range.
     int Size() const;
     void SetSize(int Value);
     int Height() const { return FHeight; }
@@ -142,104 +131,15 @@ public:
     // Copies name, height, style, colour and charset, with one change notification.
     void Assign(TPersistent* Source) override;
 
-    // The host toolkit's font object, built on demand; for the platform's text drawing.
-    struct TFontData;
-    const TFontData& Data() const;
-
 private:
     String FName = "Tahoma";
     int FHeight = -11;
     TFontStyles FStyle;
     TColor FColor = clWindowText;
     TFontCharset FCharset = DEFAULT_CHARSET;
-    mutable std::unique_ptr<TFontData> FData;
 };
 
-class TBitmap;
-struct TPixelSurface;
-
-class TCanvas : public TPersistent {
-public:
-    // A canvas that draws into Target's pixels (or, without a target, only measures until it is
-    // given a handle).
-    explicit TCanvas(TBitmap* Target = nullptr);
-    ~TCanvas() override;
-
-    TPen* Pen() const { return FPen.get(); }
-    TBrush* Brush() const { return FBrush.get(); }
-    TFont* Font() const { return FFont.get(); }
-
-    // The device context, with the canvas's font, text colour and background selected into it.
-    HDC Handle();
-    // Attaches a device context the caller owns; 0 detaches it.
-    void SetHandle(HDC Value);
-
-    // The drawable area: (0, 0, width, height) of the target, empty without one.
-    TRect ClipRect() const;
-
-    TPoint PenPos() const { return FPenPos; }
-    void MoveTo(int X, int Y);
-    // Draws from the pen position to (X, Y), leaving out (X, Y), and moves the pen there.
-    void LineTo(int X, int Y);
-    // Outlines with the pen and fills with the brush; right column and bottom row excluded.
-    void Rectangle(int X1, int Y1, int X2, int Y2);
-    void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
-    // Fills with the brush colour; right column and bottom row excluded.
-    void FillRect(const TRect& R);
-    // Fills with the brush and outlines the closed path with the pen.
-    void Polygon(std::span<const TPoint> Points);
-    TColor Pixels(int X, int Y);
-    void SetPixels(int X, int Y, TColor Color);
-    // Copies Graphic's pixels with its top-left corner at (X, Y).
-    void Draw(int X, int Y, TBitmap* Graphic);
-    int TextHeight(const String& Text);
-    int TextWidth(const String& Text);
-
-private:
-    TPixelSurface Surface() const;
-
-    TBitmap* FTargetBitmap;
-    std::unique_ptr<TPen> FPen;
-    std::unique_ptr<TBrush> FBrush;
-    std::unique_ptr<TFont> FFont;
-    HDC FHandle = nullptr;
-    bool FOwnsHandle = false;
-    TPoint FPenPos;
-};
-
-// An off-screen image of 32-bit pixels, 0xFFRRGGBB each, rows top to bottom.
-class TBitmap : public TPersistent {
-public:
-    TBitmap();
-    ~TBitmap() override;
-
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    // Resizing keeps the pixels of the common area; new pixels are white.
-    void SetWidth(int Value) { SetSize(Value, FHeight); }
-    void SetHeight(int Value) { SetSize(FWidth, Value); }
-    void SetSize(int AWidth, int AHeight);
-
-    TCanvas* Canvas() { return FCanvas.get(); }
-
-    uint32_t* ScanLine(int Row) { return FPixels.data() + static_cast<size_t>(Row) * FWidth; }
-    const uint32_t* ScanLine(int Row) const {
-        return FPixels.data() + static_cast<size_t>(Row) * FWidth;
-    }
-    // The colour of one pixel as a TColor (0x00BBGGRR); outside the bitmap, -1.
-    TColor PixelColor(int X, int Y) const;
-
-    // Writes the picture as a PNG file; returns false when it cannot be written.
-    bool SaveToFile(const String& FileName) const;
-
-private:
-    int FWidth = 0;
-    int FHeight = 0;
-    std::vector<uint32_t> FPixels;
-    std::unique_ptr<TCanvas> FCanvas;
-};
-
-// Converts between TColor (0x00BBGGRR) and the bitmap's pixel layout (0xFFRRGGBB); system colours
-// are resolved first.
+// Converts between TColor (0x00BBGGRR) and the pixel layout of bitmaps (0xFFRRGGBB); system
+// colours are resolved first.
 uint32_t ColorToPixel(TColor Color);
 TColor PixelToColor(uint32_t Pixel);

@@ -25,9 +25,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/private/HostApplication.h"
 #include "platform/private/HostInput.h"
+#include "platform/private/QtFont.h"
 
 // A native window and the client it reports to. The client is cleared when the platform lets
 // go of the window, so late events reach no one.
@@ -55,14 +57,7 @@ QColor ToQColor(TColor Color) {
 // The font the platform measures and draws with, but smoothed as the toolkit's own widgets draw
 // their text.
 QFont NativeFont(const TFont& Font) {
-    QFont Result;
-    Result.setFamily(QString::fromStdString(Font.Name()));
-    Result.setPixelSize(std::max(1, std::abs(Font.Height())));
-    Result.setBold(Font.Style().Contains(fsBold));
-    Result.setItalic(Font.Style().Contains(fsItalic));
-    Result.setUnderline(Font.Style().Contains(fsUnderline));
-    Result.setStrikeOut(Font.Style().Contains(fsStrikeOut));
-    return Result;
+    return MakeQFont(Font.Name(), Font.Height(), Font.Style(), TFontRendering::Smooth);
 }
 
 QString ToQString(const String& Text) {

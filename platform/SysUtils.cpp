@@ -21,7 +21,8 @@ constexpr std::array<char16_t, 128> kCp1251High = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B,
     0x044C, 0x044D, 0x044E, 0x044F};
 
-// Decodes one UTF-8 sequence at Pos; malformed input yields U+FFFD and advances one byte.
+} // namespace
+
 char32_t NextUtf8(const String& Text, size_t& Pos) {
     const auto Byte = [&](size_t I) {
         return static_cast<unsigned char>(Text[I]);
@@ -60,7 +61,12 @@ char32_t NextUtf8(const String& Text, size_t& Pos) {
     return C;
 }
 
-} // namespace
+char32_t Cp1251ToUnicode(unsigned char Byte) {
+    if (Byte < 0x80)
+        return Byte;
+    const char16_t C = kCp1251High[Byte - 0x80];
+    return C != 0 ? C : 0xFFFD;
+}
 
 void AppendUtf8(String& Out, char32_t C) {
     if (C < 0x80) {
@@ -112,12 +118,10 @@ String AnsiString::ToUtf8() const {
     Out.reserve(FBytes.size() * 2);
     for (const char Ch : FBytes) {
         const auto B = static_cast<unsigned char>(Ch);
-        if (B < 0x80) {
+        if (B < 0x80)
             Out += Ch;
-        } else {
-            const char16_t C = kCp1251High[B - 0x80];
-            AppendUtf8(Out, C != 0 ? C : 0xFFFD);
-        }
+        else
+            AppendUtf8(Out, Cp1251ToUnicode(B));
     }
     return Out;
 }

@@ -2,6 +2,7 @@
 
 // Basic services of the component library: strings, exceptions and number formatting.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -33,6 +34,11 @@ private:
 
 // Appends the UTF-8 encoding of one Unicode code point.
 void AppendUtf8(String& Out, char32_t C);
+// Decodes the UTF-8 sequence at Pos and moves Pos past it; malformed input yields U+FFFD and
+// moves one byte.
+char32_t NextUtf8(const String& Text, size_t& Pos);
+// The Unicode code point of one Windows-1251 byte; the one unassigned byte yields U+FFFD.
+char32_t Cp1251ToUnicode(unsigned char Byte);
 
 // One argument of Format: a string or an integer.
 using TVarRec = std::variant<String, int64_t>;

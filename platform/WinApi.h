@@ -1,7 +1,7 @@
 #pragma once
 
 // The window-system services the controls are written against: message records and ids,
-// virtual-key codes, dialog codes, text-drawing flags and device contexts.
+// virtual-key codes, dialog codes, key states and system colours.
 
 #include <cstdint>
 
@@ -15,10 +15,6 @@ using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
 
-// A device context: a drawing target with the font, colours and background mode selected into
-// it. Opaque outside the platform.
-struct TDeviceContext;
-using HDC = TDeviceContext*;
 // A window handle; 0 stands for the screen.
 using HWND = void*;
 
@@ -143,25 +139,6 @@ constexpr WORD VK_F1 = 112;
 SHORT GetKeyState(int VirtKey);
 void SetKeyState(int VirtKey, bool Down);
 void ResetKeyStates();
-
-// DrawText format flags.
-constexpr UINT DT_TOP = 0x0000;
-constexpr UINT DT_LEFT = 0x0000;
-constexpr UINT DT_CENTER = 0x0001;
-constexpr UINT DT_RIGHT = 0x0002;
-constexpr UINT DT_VCENTER = 0x0004;
-constexpr UINT DT_BOTTOM = 0x0008;
-constexpr UINT DT_SINGLELINE = 0x0020;
-constexpr UINT DT_NOCLIP = 0x0100;
-constexpr UINT DT_CALCRECT = 0x0400;
-
-// Draws Count bytes of Windows-1251 Text into Rect with the font, text colour and background
-// of the device context. Returns the height of the drawn text.
-int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format);
-
-// A device context for measuring on the screen (Wnd 0). Release it with ReleaseDC.
-HDC GetDC(HWND Wnd);
-int ReleaseDC(HWND Wnd, HDC DC);
 
 // System colours by index, as 0x00BBGGRR values.
 constexpr int COLOR_SCROLLBAR = 0;

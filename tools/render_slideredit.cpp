@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "controls/KTValEdt.h"
+#include "platform/Canvas.h"
 #include "platform/Forms.h"
 #include "platform/WinApi.h"
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/Graphics.h"
 
 // Rectangles print as (left, top, right, bottom) in test failures.

@@ -1,0 +1,188 @@
+#include "platform/Canvas.h"
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/private/Raster.h"
+#include "platform/private/Text.h"
+
+namespace {
+
+TPixelSurface SurfaceOf(TBitmap* Bitmap) {
+    if (Bitmap == nullptr || Bitmap->Width() <= 0 || Bitmap->Height() <= 0)
+        return {};
+    return TPixelSurface{Bitmap->ScanLine(0), Bitmap->Width(), Bitmap->Height(), Bitmap->Width()};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Canvas
+
+TCanvas::TCanvas(TBitmap* Target)
+    : FTargetBitmap(Target), FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()),
+      FFont(std::make_unique<TFont>()) {}
+
+TCanvas::~TCanvas() {
+    if (FOwnsHandle)
+        delete FHandle;
+}
+
+HDC TCanvas::Handle() {
+    if (FHandle == nullptr) {
+        FHandle = new TDeviceContext;
+        if (FTargetBitmap != nullptr)
+            FHandle->Target = [Bitmap = FTargetBitmap] {
+                return SurfaceOf(Bitmap);
+            };
+        FOwnsHandle = true;
+    }
+    // Select the current font, text colour and background into the device context.
+    SelectFont(*FHandle, *FFont);
+    FHandle->TextPixel = ColorToPixel(FFont->Color());
+    FHandle->BackPixel = ColorToPixel(FBrush->Color());
+    FHandle->Opaque = FBrush->Style() == bsSolid;
+    return FHandle;
+}
+
+void TCanvas::SetHandle(HDC Value) {
+    if (FHandle == Value)
+        return;
+    if (FOwnsHandle)
+        delete FHandle;
+    FHandle = Value;
+    FOwnsHandle = false;
+}
+
+// Drawing needs only the pixels, not the text attributes a handle would select. A handle of the
+// caller's draws where that handle says (nowhere, for the screen).
+TPixelSurface TCanvas::Surface() const {
+    if (FHandle != nullptr && !FOwnsHandle)
+        return FHandle->Target ? FHandle->Target() : TPixelSurface{};
+    return SurfaceOf(FTargetBitmap);
+}
+
+TRect TCanvas::ClipRect() const {
+    const TPixelSurface S = Surface();
+    return TRect{0, 0, S.Width, S.Height};
+}
+
+void TCanvas::MoveTo(int X, int Y) {
+    FPenPos = TPoint{X, Y};
+}
+
+void TCanvas::LineTo(int X, int Y) {
+    RasterLine(Surface(), FPenPos.X, FPenPos.Y, X, Y, FPen->Width(), ColorToPixel(FPen->Color()));
+    FPenPos = TPoint{X, Y};
+}
+
+// The corners are taken in either order. A one-pixel pen covers exactly the outer ring; a wider
+// pen strokes the same four lines as LineTo would.
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+    if (X1 > X2)
+        std::swap(X1, X2);
+    if (Y1 > Y2)
+        std::swap(Y1, Y2);
+    if (X1 == X2 || Y1 == Y2)
+        return;
+    const TPixelSurface S = Surface();
+    if (FBrush->Style() == bsSolid)
+        RasterFillRect(S, TRect{X1 + 1, Y1 + 1, X2 - 1, Y2 - 1}, ColorToPixel(FBrush->Color()));
+    const uint32_t Pen = ColorToPixel(FPen->Color());
+    const int W = FPen->Width();
+    if (W <= 1) {
+        RasterFillRect(S, TRect{X1, Y1, X2, Y1 + 1}, Pen);
+        RasterFillRect(S, TRect{X1, Y2 - 1, X2, Y2}, Pen);
+        RasterFillRect(S, TRect{X1, Y1, X1 + 1, Y2}, Pen);
+        RasterFillRect(S, TRect{X2 - 1, Y1, X2, Y2}, Pen);
+        return;
+    }
+    RasterLine(S, X1, Y1, X2 - 1, Y1, W, Pen);
+    RasterLine(S, X2 - 1, Y1, X2 - 1, Y2 - 1, W, Pen);
+    RasterLine(S, X2 - 1, Y2 - 1, X1, Y2 - 1, W, Pen);
+    RasterLine(S, X1, Y2 - 1, X1, Y1, W, Pen);
+}
+
+void TCanvas::FillRect(const TRect& R) {
+    RasterFillRect(Surface(), R, ColorToPixel(FBrush->Color()));
+}
+
+void TCanvas::Polygon(std::span<const TPoint> Points) {
+    if (Points.empty())
+        return;
+    const TPixelSurface S = Surface();
+    if (FBrush->Style() == bsSolid)
+        RasterFillPolygon(S, Points, ColorToPixel(FBrush->Color()));
+    const uint32_t Pen = ColorToPixel(FPen->Color());
+    for (size_t I = 0; I < Points.size(); ++I) {
+        const TPoint& A = Points[I];
+        const TPoint& B = Points[(I + 1) % Points.size()];
+        RasterLine(S, A.X, A.Y, B.X, B.Y, FPen->Width(), Pen);
+    }
+}
+
+TColor TCanvas::Pixels(int X, int Y) {
+    const TPixelSurface S = Surface();
+    if (!S.Contains(X, Y))
+        return -1;
+    return PixelToColor(S.At(X, Y));
+}
+
+void TCanvas::SetPixels(int X, int Y, TColor Color) {
+    RasterSetPixel(Surface(), X, Y, ColorToPixel(Color));
+}
+
+void TCanvas::Draw(int X, int Y, TBitmap* Graphic) {
+    if (Graphic == nullptr)
+        return;
+    RasterCopy(Surface(), SurfaceOf(Graphic), X, Y);
+}
+
+// The line height of the font, whatever the text (as the classic text metrics report it).
+int TCanvas::TextHeight(const String& /*Text*/) {
+    return TextLineHeight(*Handle());
+}
+
+int TCanvas::TextWidth(const String& Text) {
+    return TextAdvance(*Handle(), Text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bitmap
+
+TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(this)) {}
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetSize(int AWidth, int AHeight) {
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
+    if (AWidth == FWidth && AHeight == FHeight)
+        return;
+    std::vector<uint32_t> Pixels(static_cast<size_t>(AWidth) * static_cast<size_t>(AHeight),
+                                 0xFFFFFFFFu);
+    const int CommonW = std::min(AWidth, FWidth);
+    const int CommonH = std::min(AHeight, FHeight);
+    for (int Y = 0; Y < CommonH; ++Y)
+        std::copy_n(FPixels.data() + static_cast<size_t>(Y) * FWidth, CommonW,
+                    Pixels.data() + static_cast<size_t>(Y) * AWidth);
+    FPixels = std::move(Pixels);
+    FWidth = AWidth;
+    FHeight = AHeight;
+}
+
+TColor TBitmap::PixelColor(int X, int Y) const {
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
+        return -1;
+    return PixelToColor(FPixels[static_cast<size_t>(Y) * FWidth + X]);
+}
+
+bool TBitmap::SaveToFile(const String& FileName) const {
+    if (FWidth == 0 || FHeight == 0)
+        return false;
+    const QImage Image(reinterpret_cast<const uchar*>(FPixels.data()), FWidth, FHeight,
+                       static_cast<qsizetype>(FWidth * sizeof(uint32_t)), QImage::Format_RGB32);
+    return Image.save(QString::fromStdString(FileName), "PNG");
+}
