@@ -3,11 +3,9 @@
 #include "platform/FormReader.h"
 #include "platform/Forms.h"
 
-namespace {
-const TResourceRegistration MainIcon("MAINICON", ResourceBytes(Project1Icon, Project1IconSize));
-}
-
 int main() {
+    RegisterUnit1();
+    RegisterResource("MAINICON", ResourceBytes(Project1Icon, Project1IconSize));
     Application->Initialize();
     Application->CreateForm(Form1);
     Application->Run();

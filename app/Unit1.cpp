@@ -8,30 +8,39 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const TResourceRegistration Form1Resource("TFORM1", ResourceBytes(Unit1Dfm, Unit1DfmSize));
-
 // The texts the handlers write, held in the form's code page.
 const AnsiString DoubleClickText = AnsiString::FromUtf8("Двойной щелсок");
 const AnsiString PressText = AnsiString::FromUtf8("Нажатие мыши");
 const AnsiString ReleaseText = AnsiString::FromUtf8("Отпускание мыши");
 
-[[maybe_unused]] const bool Registered = [] {
-    RegisterClass<TForm1>("TForm1", "TForm")
-        .Field("SliderEdit1", &TForm1::SliderEdit1)
-        .Field("Label1", &TForm1::Label1)
-        .Field("CheckBox1", &TForm1::CheckBox1)
-        .Field("CheckBox2", &TForm1::CheckBox2)
-        .Field("Label2", &TForm1::Label2)
-        .Handler("SliderEdit1Change", &TForm1::SliderEdit1Change)
-        .Handler("SliderEdit1DblClick", &TForm1::SliderEdit1DblClick)
-        .Handler("SliderEdit1MouseDown", &TForm1::SliderEdit1MouseDown)
-        .Handler("SliderEdit1MouseUp", &TForm1::SliderEdit1MouseUp);
-    return true;
-}();
-
 } // namespace
 
+// The form's description, its class, and the classes of the controls the description names.
+void RegisterUnit1() {
+    static const bool Registered = [] {
+        RegisterForms();
+        RegisterStdCtrls();
+        RegisterKTValEdt();
+        RegisterResource("TFORM1", ResourceBytes(Unit1Dfm, Unit1DfmSize));
+        RegisterClass<TForm1>("TForm1", "TForm")
+            .Field("SliderEdit1", &TForm1::SliderEdit1)
+            .Field("Label1", &TForm1::Label1)
+            .Field("CheckBox1", &TForm1::CheckBox1)
+            .Field("CheckBox2", &TForm1::CheckBox2)
+            .Field("Label2", &TForm1::Label2)
+            .Handler("SliderEdit1Change", &TForm1::SliderEdit1Change)
+            .Handler("SliderEdit1DblClick", &TForm1::SliderEdit1DblClick)
+            .Handler("SliderEdit1MouseDown", &TForm1::SliderEdit1MouseDown)
+            .Handler("SliderEdit1MouseUp", &TForm1::SliderEdit1MouseUp);
+        return true;
+    }();
+    (void)Registered;
+}
+
+// The form is the reader of its own description, so making it registers what that needs: no
+// program, test or tool that makes the form can lack a class of it.
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+    RegisterUnit1();
     ReadComponentRes("TFORM1", this);
 }
 

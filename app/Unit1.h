@@ -25,3 +25,7 @@ public:
 };
 
 extern TForm1* Form1;
+
+// Registers TForm1, its description TFORM1 and the classes the description names (through their
+// units' registration functions); once is enough, and more calls do nothing.
+void RegisterUnit1();

@@ -158,25 +158,24 @@ void TSliderEdit::SetMinValue(int Value) {
         SetValue(Value);
 }
 
-void TSliderEdit::SetBevelStyle(TBevelCut Value) {
-    if (Value != FBevelStyle) {
-        FBevelStyle = Value;
+template <typename V> void TSliderEdit::StoreAndRepaint(V& Field, V Value, bool Repaint) {
+    if (Value == Field)
+        return;
+    Field = Value;
+    if (Repaint)
         Invalidate();
-    }
+}
+
+void TSliderEdit::SetBevelStyle(TBevelCut Value) {
+    StoreAndRepaint(FBevelStyle, Value);
 }
 
 void TSliderEdit::SetBevelWidth(int Value) {
-    if (Value != FBevelWidth) {
-        FBevelWidth = Value;
-        Invalidate();
-    }
+    StoreAndRepaint(FBevelWidth, Value);
 }
 
 void TSliderEdit::SetBorderWidth(int Value) {
-    if (Value != FBorderWidth) {
-        FBorderWidth = Value;
-        Invalidate();
-    }
+    StoreAndRepaint(FBorderWidth, Value);
 }
 
 void TSliderEdit::SetColors(TColors* Value) {
@@ -186,20 +185,12 @@ void TSliderEdit::SetColors(TColors* Value) {
 
 // The vertical layout has no use for the display width, so it does not repaint for it.
 void TSliderEdit::SetDisplayWidth(int Value) {
-    if (Value != FDisplayWidth) {
-        FDisplayWidth = Value;
-        if (FRulerDirection == rdHorizontal)
-            Invalidate();
-    }
+    StoreAndRepaint(FDisplayWidth, Value, FRulerDirection == rdHorizontal);
 }
 
 // The focus frame shows only while the control has the focus.
 void TSliderEdit::SetFocusRect(bool Value) {
-    if (Value != FFocusRect) {
-        FFocusRect = Value;
-        if (Focused())
-            Invalidate();
-    }
+    StoreAndRepaint(FFocusRect, Value, Focused());
 }
 
 // At run time the control turns on its side; while a form is read, the stored Width and Height
@@ -217,24 +208,15 @@ void TSliderEdit::SetRulerDirection(TRulerDirection Value) {
 }
 
 void TSliderEdit::SetSliderWidth(int Value) {
-    if (Value != FSliderWidth) {
-        FSliderWidth = Value;
-        Invalidate();
-    }
+    StoreAndRepaint(FSliderWidth, Value);
 }
 
 void TSliderEdit::SetSpinBtnHeight(int Value) {
-    if (Value != FSpinBtnHeight) {
-        FSpinBtnHeight = Value;
-        Invalidate();
-    }
+    StoreAndRepaint(FSpinBtnHeight, Value);
 }
 
 void TSliderEdit::SetTickStyle(TTickStyle Value) {
-    if (Value != FTickStyle) {
-        FTickStyle = Value;
-        Invalidate();
-    }
+    StoreAndRepaint(FTickStyle, Value);
 }
 
 // Measures on the screen's device context, so it works before the control has a window. Fonts
@@ -270,15 +252,35 @@ int TSliderEdit::TrackLength() const {
     return ClampToInt(L - FSliderWidth - 1);
 }
 
-// The quotient is formed first, in extended precision, then multiplied and rounded half to even;
-// the order decides the rounding of near-ties.
 int TSliderEdit::ValueToPos(int V) const {
-    if (FMaxValue == FMinValue)
+    return ValueToPos(V, Track());
+}
+
+// The quotient is formed first, in extended precision, then multiplied and rounded half to even;
+// the order decides the rounding of near-ties. Differences are 64-bit, so an inverted range
+// divides by its negative width instead of overflowing.
+int TSliderEdit::ValueToPos(int V, const TTrack& Track) {
+    if (Track.MaxValue == Track.MinValue)
         return 0;
-    const long double Q = static_cast<long double>(TrackLength()) /
-                          static_cast<long double>(static_cast<int64_t>(FMaxValue) - FMinValue);
-    const long double P = Q * static_cast<long double>(static_cast<int64_t>(V) - FMinValue);
+    const long double Q =
+        static_cast<long double>(Track.Length) /
+        static_cast<long double>(static_cast<int64_t>(Track.MaxValue) - Track.MinValue);
+    const long double P = Q * static_cast<long double>(static_cast<int64_t>(V) - Track.MinValue);
     return RoundToInt(P);
+}
+
+// The inverse of ValueToPos with the same order: Pos / Length first, then times the range.
+// Positions beyond either end are no value, not the nearest end. A track of length 0 has a
+// single position where every value would sit, so it tells nothing either.
+std::optional<int> TSliderEdit::PosToValue(int64_t Pos, const TTrack& Track) {
+    if (Track.Length <= 0 || Pos < 0 || Pos > Track.Length || Track.MaxValue == Track.MinValue)
+        return std::nullopt;
+    const int64_t Range = int64_t{Track.MaxValue} - Track.MinValue;
+    const long double Ratio =
+        static_cast<long double>(Pos) / static_cast<long double>(Track.Length);
+    const auto Steps =
+        static_cast<int64_t>(std::nearbyintl(Ratio * static_cast<long double>(Range)));
+    return ClampToInt(Track.MinValue + Steps);
 }
 
 void TSliderEdit::CMFontChanged(TMessage& Message) {
@@ -309,6 +311,8 @@ void TSliderEdit::WMSize(TMessage& Message) {
 namespace {
 
 constexpr UINT kCentredLine = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+constexpr uint8_t kArrowUp = 0;
+constexpr uint8_t kArrowDown = 2;
 
 // Coordinates come from unchecked property values: they are formed in 64 bits and saturated.
 TRect SatRect(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom) {
@@ -455,8 +459,10 @@ void TSliderEdit::PaintDisplay(TCanvas* Canvas, TRect Rect) {
         DrawArrow(Canvas, Button.Left, Button.Top, ClampToInt(Wide(Button.Right) - Button.Left),
                   ClampToInt(Wide(Button.Bottom) - Button.Top), clBtnText, Direction);
     };
-    SpinButton(SatRect(D.Left, ButtonTop, D.Left + ButtonWidth, D.Bottom), FPressed != 0, 0);
-    SpinButton(SatRect(D.Right - ButtonWidth, ButtonTop, D.Right, D.Bottom), FPressed != 1, 2);
+    SpinButton(SatRect(D.Left, ButtonTop, D.Left + ButtonWidth, D.Bottom), FPressed != ppIncrease,
+               kArrowUp);
+    SpinButton(SatRect(D.Right - ButtonWidth, ButtonTop, D.Right, D.Bottom), FPressed != ppDecrease,
+               kArrowDown);
 }
 
 void TSliderEdit::PaintZeroButton(TCanvas* Canvas, TRect Rect) {
@@ -465,7 +471,7 @@ void TSliderEdit::PaintZeroButton(TCanvas* Canvas, TRect Rect) {
     // Button face and bevel.
     Canvas->Brush()->SetColor(clBtnFace);
     Canvas->FillRect(Button);
-    DrawBevel(Canvas, Button, FPressed != 2, true);
+    DrawBevel(Canvas, Button, FPressed != ppReset, true);
 
     // Caption "0" on a transparent background; the brush goes back to solid for the fills.
     TFont* F = Canvas->Font();
@@ -478,104 +484,106 @@ void TSliderEdit::PaintZeroButton(TCanvas* Canvas, TRect Rect) {
     Canvas->Brush()->SetStyle(bsSolid);
 }
 
+// Long ticks at both ends and at zero, short ones at tenths of the groove. The zero tick asks
+// only whether a bound is zero, so a range such as 10..100 puts it before the groove's start.
+// The short ticks' step is held in single precision and each multiple rounded half to even (the
+// default rounding mode; |Pos| stays below 2^34, well inside llrint's range).
+TTickLayout TSliderEdit::LayoutTicks(TRulerDirection Direction, TTickStyle Style, const TRect& Zone,
+                                     const TRect& Groove, const TTrack& Track) {
+    TTickLayout Ticks;
+    if (Style == tsNone)
+        return Ticks;
+    const bool Horizontal = Direction == rdHorizontal;
+    const int64_t Half =
+        Horizontal ? (Wide(Zone.Bottom) - Zone.Top) / 2 : (Wide(Zone.Right) - Zone.Left) / 2;
+    Ticks.Middle = (Horizontal ? Zone.Top : Zone.Left) + Half;
+    Ticks.LongLength = Half - 8;
+
+    // Horizontally the minimum end comes first, vertically the maximum end at the top.
+    const int64_t Start = Horizontal ? Groove.Left : Groove.Top;
+    const int64_t End = Horizontal ? Groove.Right : Groove.Bottom;
+    const int64_t ZeroPos = ValueToPos(0, Track);
+    Ticks.Long[Ticks.LongCount++] = Start + 1;
+    if (Track.MinValue != 0 && Track.MaxValue != 0)
+        Ticks.Long[Ticks.LongCount++] = Horizontal ? Start + 1 + ZeroPos : End - 1 - ZeroPos;
+    Ticks.Long[Ticks.LongCount++] = End - 1;
+
+    if (Style == tsAll) {
+        const auto Step = static_cast<float>(static_cast<long double>(End - Start) / 10.0L);
+        for (int I = 1; I <= 9; ++I)
+            Ticks.Short[Ticks.ShortCount++] =
+                Start + std::llrint(static_cast<long double>(I) * Step);
+    }
+    return Ticks;
+}
+
+// The strokes keep 3 pixels clear of the groove: they end 4 before the middle row or column
+// and start 5 after it.
+void TSliderEdit::DrawTick(TCanvas* Canvas, int64_t Along, int64_t Middle, int64_t Length) const {
+    const int A = ClampToInt(Along);
+    if (FRulerDirection == rdHorizontal) {
+        DrawLine(Canvas, A, ClampToInt(Middle - 4 - Length), A, ClampToInt(Middle - 4));
+        DrawLine(Canvas, A, ClampToInt(Middle + 5), A, ClampToInt(Middle + 5 + Length));
+    } else {
+        DrawLine(Canvas, ClampToInt(Middle - 4 - Length), A, ClampToInt(Middle - 4), A);
+        DrawLine(Canvas, ClampToInt(Middle + 5), A, ClampToInt(Middle + 5 + Length), A);
+    }
+}
+
 void TSliderEdit::PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
     const TRect& Z = Rect;
-    const bool Horizontal = FRulerDirection == rdHorizontal;
+    const TRect Groove = PaintedGroove(Z);
+    const TTickLayout Ticks = LayoutTicks(FRulerDirection, FTickStyle, Z, Groove, Track());
+    const TRect Thumb = PaintedThumb(Z);
 
-    // Zone, sunken.
+    // Zone, sunken
     Canvas->Brush()->SetColor(FColors->Ruler());
     Canvas->FillRect(Z);
     DrawBevel(Canvas, Z, false, false);
 
-    // Groove: sunken, with a black line along its middle (a rectangle one pixel high or wide,
-    // filled with the ruler colour still in the brush).
-    const TRect Groove = PaintedGroove(Z);
-    const int64_t Half = Horizontal ? (Wide(Z.Bottom) - Z.Top) / 2 : (Wide(Z.Right) - Z.Left) / 2;
-    const int64_t Span =
-        Horizontal ? Wide(Groove.Right) - Groove.Left : Wide(Groove.Bottom) - Groove.Top;
+    // Groove, sunken
     DrawBevel(Canvas, Groove, false, false);
+
+    // Groove's middle line: a black rectangle one pixel across, filled with the ruler colour
     Canvas->Pen()->SetColor(clBlack);
     Canvas->Rectangle(Inset(Groove, 1));
 
-    // Ticks: two strokes either side of the groove, 3 pixels clear of it (4 above or left of
-    // the middle row or column, 5 below or right).
-    auto DrawTick = [&](int64_t X, int64_t Y, int64_t TickLength) {
-        if (Horizontal) {
-            DrawLine(Canvas, ClampToInt(X), ClampToInt(Y - 4 - TickLength), ClampToInt(X),
-                     ClampToInt(Y - 4));
-            DrawLine(Canvas, ClampToInt(X), ClampToInt(Y + 5), ClampToInt(X),
-                     ClampToInt(Y + 5 + TickLength));
-        } else {
-            DrawLine(Canvas, ClampToInt(X - 4 - TickLength), ClampToInt(Y), ClampToInt(X - 4),
-                     ClampToInt(Y));
-            DrawLine(Canvas, ClampToInt(X + 5), ClampToInt(Y), ClampToInt(X + 5 + TickLength),
-                     ClampToInt(Y));
-        }
-    };
-    if (FTickStyle != tsNone) {
-        // Long ticks at both ends and at zero. The zero tick asks only whether a bound is zero,
-        // so a range such as 10..100 draws it before the groove's start.
-        Canvas->Pen()->SetColor(FColors->TickMarks());
-        Canvas->Pen()->SetWidth(2);
-        const int64_t TickLength = Half - 8;
-        const int64_t P0 = ValueToPos(0);
-        const bool ZeroTick = FMinValue != 0 && FMaxValue != 0;
-        if (Horizontal) {
-            const int64_t Y = Z.Top + Half;
-            DrawTick(Wide(Groove.Left) + 1, Y, TickLength);
-            if (ZeroTick)
-                DrawTick(Wide(Groove.Left) + 1 + P0, Y, TickLength);
-            DrawTick(Wide(Groove.Right) - 1, Y, TickLength);
-        } else {
-            const int64_t X = Z.Left + Half;
-            DrawTick(X, Wide(Groove.Top) + 1, TickLength);
-            if (ZeroTick)
-                DrawTick(X, Wide(Groove.Bottom) - 1 - P0, TickLength);
-            DrawTick(X, Wide(Groove.Bottom) - 1, TickLength);
-        }
-        Canvas->Pen()->SetWidth(1);
+    // Long ticks, two pixels wide
+    Canvas->Pen()->SetColor(FColors->TickMarks());
+    Canvas->Pen()->SetWidth(2);
+    for (int I = 0; I < Ticks.LongCount; ++I)
+        DrawTick(Canvas, Ticks.Long[I], Ticks.Middle, Ticks.LongLength);
 
-        // Nine short ticks at tenths of the groove, counted from its left or top edge. The step
-        // is held in single precision and each multiple rounded half to even (the default
-        // rounding mode; |Pos| stays below 2^34, well inside llrint's range).
-        if (FTickStyle == tsAll) {
-            const auto Step = static_cast<float>(static_cast<long double>(Span) / 10.0L);
-            for (int I = 1; I <= 9; ++I) {
-                const int64_t Pos = std::llrint(static_cast<long double>(I) * Step);
-                if (Horizontal)
-                    DrawTick(Groove.Left + Pos, Z.Top + Half, 3);
-                else
-                    DrawTick(Z.Left + Half, Groove.Top + Pos, 3);
-            }
-        }
-    }
+    // Short ticks, one pixel wide and 3 long
+    Canvas->Pen()->SetWidth(1);
+    for (int I = 0; I < Ticks.ShortCount; ++I)
+        DrawTick(Canvas, Ticks.Short[I], Ticks.Middle, 3);
 
-    // Focus frame, under the thumb.
+    // Focus frame, under the thumb
     if (FFocusRect && Focused() && ShowFocusDots)
         DrawFocusDots(Canvas);
 
-    // Thumb: black outline, then a raised bevel two pixels thick in the derived shades.
-    const TRect Thumb0 = PaintedThumb(Z);
+    // Thumb outline, black, filled with SliderTop
     Canvas->Brush()->SetColor(FColors->SliderTop());
     Canvas->Pen()->SetColor(clBlack);
-    Canvas->Rectangle(Thumb0);
-    TRect Thumb = Thumb0;
-    for (int Ring = 0; Ring < 2; ++Ring) {
-        InflateRect(Thumb, -1, -1);
-        DrawBevelColors(Canvas, Thumb, true, false, FColors->FHighlight, FColors->FShadow);
+    Canvas->Rectangle(Thumb);
+
+    // Thumb bevel, raised, two rings in the shades derived from SliderBorder
+    TRect Ring = Thumb;
+    for (int I = 0; I < 2; ++I) {
+        InflateRect(Ring, -1, -1);
+        DrawBevelColors(Canvas, Ring, true, false, FColors->FHighlight, FColors->FShadow);
     }
 
-    // Mark line across the thumb's middle; the pen stays two pixels wide until the next paint.
+    // Mark line across the thumb's middle; the pen stays two pixels wide until the next paint
     Canvas->Pen()->SetWidth(2);
     Canvas->Pen()->SetColor(FColors->SliderMark());
-    if (Horizontal) {
-        const int M = ClampToInt(Wide(Thumb0.Left) + FSliderWidth / 2);
-        DrawLine(Canvas, M, ClampToInt(Wide(Thumb0.Top) + 3), M,
-                 ClampToInt(Wide(Thumb0.Bottom) - 3));
+    if (FRulerDirection == rdHorizontal) {
+        const int M = ClampToInt(Wide(Thumb.Left) + FSliderWidth / 2);
+        DrawLine(Canvas, M, ClampToInt(Wide(Thumb.Top) + 3), M, ClampToInt(Wide(Thumb.Bottom) - 3));
     } else {
-        const int M = ClampToInt(Wide(Thumb0.Top) + FSliderWidth / 2);
-        DrawLine(Canvas, ClampToInt(Wide(Thumb0.Left) + 3), M, ClampToInt(Wide(Thumb0.Right) - 3),
-                 M);
+        const int M = ClampToInt(Wide(Thumb.Top) + FSliderWidth / 2);
+        DrawLine(Canvas, ClampToInt(Wide(Thumb.Left) + 3), M, ClampToInt(Wide(Thumb.Right) - 3), M);
     }
 }
 
@@ -614,7 +622,7 @@ void TSliderEdit::StepValue(bool Decrease, TShiftState Shift) {
         Step = FMediumChange;
     else if (Shift.Contains(ssCtrl))
         Step = FLargeChange;
-    FPressed = Decrease ? 1 : 0;
+    FPressed = Decrease ? ppDecrease : ppIncrease;
     const int64_t Target = Decrease ? int64_t{FValue} - Step : int64_t{FValue} + Step;
     SetValue(ClampToInt(Target));
 }
@@ -655,7 +663,7 @@ void TSliderEdit::KeyDown(WORD& Key, TShiftState Shift) {
 
 // Any key released ends the pressed look, a modifier included.
 void TSliderEdit::KeyUp(WORD& Key, TShiftState Shift) {
-    FPressed = -1;
+    FPressed = ppNone;
     Invalidate();
     TCustomControl::KeyUp(Key, Shift);
 }
@@ -702,28 +710,19 @@ void TSliderEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
         StepValue(X > Split, Shift);
     }
     if (StrictlyInside(ResetHitZone(), X, Y)) {
-        FPressed = 2;
+        FPressed = ppReset;
         SetValue(0);
     }
     if (Shift.Contains(ssLeft))
         MouseMove(Shift, X, Y);
 }
 
-// Positions beyond either end of the track are ignored, not clamped. A track of length 0 has a
-// single position where every value would sit, so it tells nothing and leaves Value alone.
+// With the left button held the thumb follows the pointer; a position that tells no value (off
+// the track) leaves Value where it is.
 void TSliderEdit::MouseMove(TShiftState Shift, int X, int Y) {
     if (Shift.Contains(ssLeft)) {
-        const int Length = TrackLength();
-        const int64_t Pos = DragPos(X, Y);
-        if (Length > 0 && Pos >= 0 && Pos <= Length && FMaxValue != FMinValue) {
-            // Quotient first, then product, in extended precision; halves go to the even side.
-            const int64_t Range = int64_t{FMaxValue} - FMinValue;
-            const long double Ratio =
-                static_cast<long double>(Pos) / static_cast<long double>(Length);
-            const auto Steps =
-                static_cast<int64_t>(std::nearbyintl(Ratio * static_cast<long double>(Range)));
-            SetValue(ClampToInt(FMinValue + Steps));
-        }
+        if (const std::optional<int> Dragged = PosToValue(DragPos(X, Y), Track()))
+            SetValue(*Dragged);
     }
     TCustomControl::MouseMove(Shift, X, Y);
 }
@@ -731,7 +730,7 @@ void TSliderEdit::MouseMove(TShiftState Shift, int X, int Y) {
 void TSliderEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
     FMouseHeld = false;
-    FPressed = -1;
+    FPressed = ppNone;
     Invalidate();
 }
 
@@ -748,26 +747,12 @@ void TSliderEdit::WMKillFocus(TMessage& Message) {
 // =============================================================================================
 // TSliderEdit: streaming
 
-// The control's properties in the order a form description stores them. The colours go
-// straight to the control's own colour set, one by one.
 namespace {
 
-[[maybe_unused]] const bool SliderEditRegistered = [] {
-    RegisterClass<TSliderEdit>("TSliderEdit")
-        .Integer("Tag", &TControl::SetTag)
-        .Integer("Left", &TControl::SetLeft)
-        .Integer("Top", &TControl::SetTop)
-        .Integer("Width", &TControl::SetWidth)
-        .Integer("Height", &TControl::SetHeight)
-        .Enum<TBevelCut>("BevelStyle",
-                         {{"bvNone", bvNone},
-                          {"bvLowered", bvLowered},
-                          {"bvRaised", bvRaised},
-                          {"bvSpace", bvSpace}},
-                         &TSliderEdit::SetBevelStyle)
-        .Integer("BevelWidth", &TSliderEdit::SetBevelWidth)
-        .Integer("BorderWidth", &TSliderEdit::SetBorderWidth)
-        .Color("Colors.Background", [](TSliderEdit& C, TColor V) { C.Colors()->SetBackground(V); })
+// Colors.Background … Colors.TickMarks: the colours go straight to the control's own colour
+// set, one by one, instead of through SetColors.
+void ColorSetProperties(TClassBuilder<TSliderEdit>& B) {
+    B.Color("Colors.Background", [](TSliderEdit& C, TColor V) { C.Colors()->SetBackground(V); })
         .Color("Colors.NumBackground",
                [](TSliderEdit& C, TColor V) { C.Colors()->SetNumBackground(V); })
         .Color("Colors.NumFrame", [](TSliderEdit& C, TColor V) { C.Colors()->SetNumFrame(V); })
@@ -776,38 +761,53 @@ namespace {
                [](TSliderEdit& C, TColor V) { C.Colors()->SetSliderBorder(V); })
         .Color("Colors.SliderTop", [](TSliderEdit& C, TColor V) { C.Colors()->SetSliderTop(V); })
         .Color("Colors.SliderMark", [](TSliderEdit& C, TColor V) { C.Colors()->SetSliderMark(V); })
-        .Color("Colors.TickMarks", [](TSliderEdit& C, TColor V) { C.Colors()->SetTickMarks(V); })
-        .Integer("DisplayWidth", &TSliderEdit::SetDisplayWidth)
-        .Boolean("Enabled", &TControl::SetEnabled)
-        .Boolean("FocusRect", &TSliderEdit::SetFocusRect)
-        .FontProperties()
-        .Integer("LargeChange", &TSliderEdit::SetLargeChange)
-        .Integer("MaxValue", &TSliderEdit::SetMaxValue)
-        .Integer("MediumChange", &TSliderEdit::SetMediumChange)
-        .Integer("MinValue", &TSliderEdit::SetMinValue)
-        .Integer("SmallChange", &TSliderEdit::SetSmallChange)
-        .Enum<TRulerDirection>("RulerDirection",
-                               {{"rdHorizontal", rdHorizontal}, {"rdVertical", rdVertical}},
-                               &TSliderEdit::SetRulerDirection)
-        .Integer("SliderWidth", &TSliderEdit::SetSliderWidth)
-        .Integer("SpinBtnHeight", &TSliderEdit::SetSpinBtnHeight)
-        .Integer("TabOrder", &TWinControl::SetTabOrder)
-        .Boolean("TabStop", &TWinControl::SetTabStop)
-        .Enum<TTickStyle>("TickStyle",
-                          {{"tsNone", tsNone}, {"tsMinMax", tsMinMax}, {"tsAll", tsAll}},
-                          &TSliderEdit::SetTickStyle)
-        .Integer("Value", &TSliderEdit::SetValue)
-        .Boolean("Visible", &TControl::SetVisible)
-        .Event("OnChange", &TSliderEdit::OnChange)
-        .Event("OnDblClick", &TControl::OnDblClick)
-        .Event("OnEnter", &TWinControl::OnEnter)
-        .Event("OnExit", &TWinControl::OnExit)
-        .Event("OnKeyDown", &TWinControl::OnKeyDown)
-        .Event("OnKeyUp", &TWinControl::OnKeyUp)
-        .Event("OnMouseDown", &TControl::OnMouseDown)
-        .Event("OnMouseMove", &TControl::OnMouseMove)
-        .Event("OnMouseUp", &TControl::OnMouseUp);
-    return true;
-}();
+        .Color("Colors.TickMarks", [](TSliderEdit& C, TColor V) { C.Colors()->SetTickMarks(V); });
+}
 
 } // namespace
+
+// The control's properties in the order a form description stores them: the platform's shared
+// ones sit among the control's own, in the order of their names.
+void RegisterKTValEdt() {
+    static const bool Registered = [] {
+        RegisterClass<TSliderEdit>("TSliderEdit")
+            .TagAndBounds()
+            .Enum<TBevelCut>("BevelStyle",
+                             {{"bvNone", bvNone},
+                              {"bvLowered", bvLowered},
+                              {"bvRaised", bvRaised},
+                              {"bvSpace", bvSpace}},
+                             &TSliderEdit::SetBevelStyle)
+            .Integer("BevelWidth", &TSliderEdit::SetBevelWidth)
+            .Integer("BorderWidth", &TSliderEdit::SetBorderWidth)
+            .With(ColorSetProperties)
+            .Integer("DisplayWidth", &TSliderEdit::SetDisplayWidth)
+            .Enabled()
+            .Boolean("FocusRect", &TSliderEdit::SetFocusRect)
+            .Font()
+            .Integer("LargeChange", &TSliderEdit::SetLargeChange)
+            .Integer("MaxValue", &TSliderEdit::SetMaxValue)
+            .Integer("MediumChange", &TSliderEdit::SetMediumChange)
+            .Integer("MinValue", &TSliderEdit::SetMinValue)
+            .Integer("SmallChange", &TSliderEdit::SetSmallChange)
+            .Enum<TRulerDirection>("RulerDirection",
+                                   {{"rdHorizontal", rdHorizontal}, {"rdVertical", rdVertical}},
+                                   &TSliderEdit::SetRulerDirection)
+            .Integer("SliderWidth", &TSliderEdit::SetSliderWidth)
+            .Integer("SpinBtnHeight", &TSliderEdit::SetSpinBtnHeight)
+            .TabOrder()
+            .TabStop()
+            .Enum<TTickStyle>("TickStyle",
+                              {{"tsNone", tsNone}, {"tsMinMax", tsMinMax}, {"tsAll", tsAll}},
+                              &TSliderEdit::SetTickStyle)
+            .Integer("Value", &TSliderEdit::SetValue)
+            .Visible()
+            .Event("OnChange", &TSliderEdit::OnChange)
+            .OnDblClick()
+            .FocusEvents()
+            .KeyEvents()
+            .MouseEvents();
+        return true;
+    }();
+    (void)Registered;
+}

@@ -3,7 +3,10 @@
 // TSliderEdit: a self-drawn editor for one integer between MinValue and MaxValue, with a numeric
 // readout, two spin buttons, a "0" reset button and a ruler with ticks and a 3D thumb.
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -12,6 +15,27 @@
 enum TRulerDirection { rdHorizontal, rdVertical };
 enum TTickStyle { tsNone, tsMinMax, tsAll };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+// A track of Length pixels over the values MinValue..MaxValue.
+struct TTrack {
+    int Length = 0;
+    int MinValue = 0;
+    int MaxValue = 0;
+};
+
+// Where the ruler's ticks go. A position along the ruler is an X in the horizontal layout and a
+// Y in the vertical one; the two strokes of every tick straddle the groove's middle row or
+// column. Values are 64-bit: they come from unchecked property values.
+struct TTickLayout {
+    int64_t Middle = 0;     // the groove's middle row (horizontal) or column (vertical)
+    int64_t LongLength = 0; // stroke length of the long ticks; the short ones' is 3
+    // The end at the groove's left or top, the zero tick if there is one, the other end.
+    std::array<int64_t, 3> Long{};
+    int LongCount = 0;
+    // Tenths of the groove, counted from its left or top edge.
+    std::array<int64_t, 9> Short{};
+    int ShortCount = 0;
+};
 
 class TSliderEdit;
 
@@ -110,6 +134,17 @@ public:
     // The distance of V from the start of the track, in pixels.
     int ValueToPos(int V) const;
 
+    // The track's arithmetic on plain numbers. Ratios are taken in extended precision, quotient
+    // first, then multiplied and rounded half to even.
+    // The distance of V from the track's start; 0 for an empty range.
+    static int ValueToPos(int V, const TTrack& Track);
+    // The value at distance Pos along the track, or nothing when the position tells none: it
+    // lies outside 0..Length, the track has no length, or the range is empty.
+    static std::optional<int> PosToValue(int64_t Pos, const TTrack& Track);
+    // The ticks that Style asks for on the ruler zone Zone with its groove Groove.
+    static TTickLayout LayoutTicks(TRulerDirection Direction, TTickStyle Style, const TRect& Zone,
+                                   const TRect& Groove, const TTrack& Track);
+
 protected:
     void Loaded() override;
     void Paint() override;
@@ -131,9 +166,17 @@ protected:
 private:
     friend struct TSliderEditProbe; // tests read and arrange the internal state
 
+    // Values of FPressed: the button drawn sunken.
+    enum TPressedPart : int { ppNone = -1, ppIncrease = 0, ppDecrease = 1, ppReset = 2 };
+
+    // The shape of the setters of properties that only change the picture: an unchanged value
+    // does nothing; a changed one is stored, and repaints when Repaint holds.
+    template <typename V> void StoreAndRepaint(V& Field, V Value, bool Repaint = true);
+
     void UpdateNumHeight();
     // The client rectangle deflated by BevelWidth + BorderWidth, whatever the bevel style.
     TRect InnerRect() const;
+    TTrack Track() const { return {TrackLength(), FMinValue, FMaxValue}; }
 
     // Painting.
     // The painted zones. The hit tests of the input code use formulas of their own, which match
@@ -150,6 +193,8 @@ private:
     void PaintDisplay(TCanvas* Canvas, TRect Rect);
     void PaintZeroButton(TCanvas* Canvas, TRect Rect);
     void PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
+    // One tick: two strokes of Length pixels, either side of the groove's middle.
+    void DrawTick(TCanvas* Canvas, int64_t Along, int64_t Middle, int64_t Length) const;
     void DrawFocusDots(TCanvas* Canvas);
 
     // Input.
@@ -181,6 +226,10 @@ private:
     TTickStyle FTickStyle = tsAll;
     int FValue = 0;
     int FNumHeight = 0;
-    int FPressed = -1;
+    int FPressed = ppNone;
     bool FMouseHeld = false;
 };
+
+// Registers TSliderEdit with the form reader; once is enough, and more calls do nothing. Every
+// program whose forms hold the control calls it before reading.
+void RegisterKTValEdt();

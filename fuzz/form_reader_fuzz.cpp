@@ -1,21 +1,49 @@
 // Any text into the form reader: it reads, or raises EReadError; nothing else may escape, and
-// nothing may crash or leak.
+// nothing may crash or leak. Every self-drawn control the text made, read to the end or not, is
+// then painted, so the drawing code meets the property values the fuzzer invents.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
+#include "controls/KTValEdt.h"
 #include "platform/FormReader.h"
 #include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+#include "platform/WinApi.h"
+
+namespace {
+
+// The root the text is read into. A description names it as a plain TForm; its handlers carry
+// the names the program's form uses, so the event lines of the program's own description bind.
+class TFuzzForm : public TForm {
+public:
+    using TForm::TForm;
+    void SliderEdit1Change(TObject*) {}
+    void SliderEdit1DblClick(TObject*) {}
+    void SliderEdit1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {}
+    void SliderEdit1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {}
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Application->InitializeOffscreen();
+    RegisterForms();
+    RegisterStdCtrls();
+    RegisterKTValEdt();
+    RegisterClass<TFuzzForm>("TFuzzForm", "TForm")
+        .Handler("SliderEdit1Change", &TFuzzForm::SliderEdit1Change)
+        .Handler("SliderEdit1DblClick", &TFuzzForm::SliderEdit1DblClick)
+        .Handler("SliderEdit1MouseDown", &TFuzzForm::SliderEdit1MouseDown)
+        .Handler("SliderEdit1MouseUp", &TFuzzForm::SliderEdit1MouseUp);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    TForm Root(nullptr);
+    TFuzzForm Root(nullptr);
     try {
         ReadComponent(std::string_view(reinterpret_cast<const char*>(Data), Size), &Root);
     } catch (const EReadError&) {
@@ -23,5 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         std::fprintf(stderr, "form reader fault: an exception other than EReadError\n");
         std::abort();
     }
+    for (int I = 0; I < Root.ComponentCount(); ++I)
+        if (auto* Control = dynamic_cast<TCustomControl*>(Root.Components(I)))
+            Control->Perform(WM_PAINT, 0, 0);
     return 0;
 }

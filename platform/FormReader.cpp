@@ -81,9 +81,17 @@ TClassInfo& RegisterClassInfo(const String& ClassName, const String& ParentName)
     auto& Slot = Registry()[ClassName];
     if (!Slot)
         Slot = std::make_unique<TClassInfo>();
+    *Slot = TClassInfo{};
     Slot->ClassName = ClassName;
     Slot->ParentName = ParentName;
     return *Slot;
+}
+
+std::vector<String> RegisteredClassNames() {
+    std::vector<String> Names;
+    for (const auto& [Name, Info] : Registry())
+        Names.push_back(Name);
+    return Names;
 }
 
 const TClassInfo* FindClass(const String& ClassName) {
@@ -421,6 +429,15 @@ void TReader::RethrowAsReadError(int Line) {
     }
 }
 
+// The tail of the error for a class the registry lacks: what it holds, and the usual cause.
+static String RegistryHint() {
+    String Known;
+    for (const String& Name : RegisteredClassNames())
+        Known += (Known.empty() ? "" : ", ") + Name;
+    return "(registered: " + (Known.empty() ? String("none") : Known) +
+           "); is the registration function of its unit called before forms are read?";
+}
+
 // "object Name: TClass" (or inherited/inline); makes the object (the root is given).
 TComponent* TReader::ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Parent,
                                 const TClassInfo*& Info) {
@@ -434,7 +451,14 @@ TComponent* TReader::ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Par
     const TToken Class = Lexer.ExpectIdent("a class name");
     Info = FindClass(Class.Text);
     if (Info == nullptr)
-        throw EReadError(Class.Line, "unknown class '" + Class.Text + "'");
+        throw EReadError(Class.Line, "unknown class '" + Class.Text +
+                                         "': no class of that name is registered " +
+                                         RegistryHint());
+    for (const TClassInfo* C = Info; !C->ParentName.empty(); C = C->Parent())
+        if (C->Parent() == nullptr)
+            throw EReadError(Class.Line, "class '" + C->ClassName + "' derives from '" +
+                                             C->ParentName + "', which is not registered " +
+                                             RegistryHint());
 
     TComponent* Instance = nullptr;
     if (Parent == nullptr) {

@@ -11,7 +11,10 @@
 //   end
 //
 // Each class registers its streamable properties, in the order in which a description stores
-// them, with a setter for each. The reader creates every object by its registered class (the
+// them, with a setter for each. Registration is a call, never a static object: each unit with
+// streamable classes has a registration function (RegisterForms, RegisterStdCtrls, ...) that
+// every program reading forms calls first, since the linker drops a static library's objects
+// that nothing names. The reader creates every object by its registered class (the
 // root object is the one it is given), marks it csLoading, sets csReading while it reads the
 // object's properties, applies each property through its setter in the order the text holds
 // them, binds the root's fields to the objects of the same name and events to the root's
@@ -120,14 +123,21 @@ struct TClassInfo {
 };
 
 const TClassInfo* FindClass(const String& ClassName);
+// A class registered again starts over, so no property is ever listed twice.
 TClassInfo& RegisterClassInfo(const String& ClassName, const String& ParentName);
+// The names of the registered classes, sorted.
+std::vector<String> RegisteredClassNames();
 
 // Registers class T and its properties, in stored order, with chained calls:
 //
-//   RegisterClass<TLabel>("TLabel").Integer("Left", &TControl::SetLeft).String(...);
+//   RegisterClass<TLabel>("TLabel").TagAndBounds().Boolean("AutoSize", &TLabel::SetAutoSize)
+//       .Text("Caption", &TLabel::SetCaption).Color().Enabled().Font()...;
 //
 // A setter is anything callable with (T&, value): a member function of T or of a base, or a
-// lambda.
+// lambda. The properties the platform's controls share are fragments with the names they are
+// stored under (Enabled(), Font(), KeyEvents(), ...): each adds its one property or its small
+// group at the point of the call, so a class places them between its own properties in the
+// order its descriptions store them. With() places a fragment of a unit's own.
 template <typename T> class TClassBuilder {
 public:
     TClassBuilder(const char* ClassName, const char* ParentName)
@@ -169,8 +179,27 @@ public:
         return Add(Name, [](T&, const TReadValue&) {});
     }
 
+    // A fragment of the class's own: any callable that takes this builder and adds to it.
+    template <typename F> TClassBuilder& With(F Fragment) {
+        Fragment(*this);
+        return *this;
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // Fragments: properties and events the platform's controls share, under their stored names.
+
+    // Tag, Left, Top, Width, Height: the head of every control's list.
+    TClassBuilder& TagAndBounds() {
+        return Integer("Tag", &TControl::SetTag)
+            .Integer("Left", &TControl::SetLeft)
+            .Integer("Top", &TControl::SetTop)
+            .Integer("Width", &TControl::SetWidth)
+            .Integer("Height", &TControl::SetHeight);
+    }
+    TClassBuilder& Color() { return Color("Color", &TControl::SetColor); }
+    TClassBuilder& Enabled() { return Boolean("Enabled", &TControl::SetEnabled); }
     // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style, in this order.
-    TClassBuilder& FontProperties() {
+    TClassBuilder& Font() {
         auto F = [](T& C) {
             return C.Font();
         };
@@ -185,6 +214,29 @@ public:
                                                    {"fsStrikeOut", fsStrikeOut}}));
         });
     }
+    TClassBuilder& ParentFont() { return Boolean("ParentFont", &TControl::SetParentFont); }
+    TClassBuilder& TabOrder() { return Integer("TabOrder", &TWinControl::SetTabOrder); }
+    TClassBuilder& TabStop() { return Boolean("TabStop", &TWinControl::SetTabStop); }
+    TClassBuilder& Visible() { return Boolean("Visible", &TControl::SetVisible); }
+
+    TClassBuilder& OnClick() { return Event("OnClick", &TControl::OnClick); }
+    TClassBuilder& OnDblClick() { return Event("OnDblClick", &TControl::OnDblClick); }
+    // OnEnter, OnExit.
+    TClassBuilder& FocusEvents() {
+        return Event("OnEnter", &TWinControl::OnEnter).Event("OnExit", &TWinControl::OnExit);
+    }
+    // OnKeyDown, OnKeyUp.
+    TClassBuilder& KeyEvents() {
+        return Event("OnKeyDown", &TWinControl::OnKeyDown).Event("OnKeyUp", &TWinControl::OnKeyUp);
+    }
+    // OnMouseDown, OnMouseMove, OnMouseUp.
+    TClassBuilder& MouseEvents() {
+        return Event("OnMouseDown", &TControl::OnMouseDown)
+            .Event("OnMouseMove", &TControl::OnMouseMove)
+            .Event("OnMouseUp", &TControl::OnMouseUp);
+    }
+
+    // -----------------------------------------------------------------------------------------
 
     // An event property: the value names a handler of the root object.
     template <typename B, typename E> TClassBuilder& Event(const char* Name, E B::*Member) {
@@ -310,11 +362,4 @@ void ReadComponentRes(const String& Name, TComponent* Root);
 class EResNotFound : public Exception {
 public:
     using Exception::Exception;
-};
-
-// Registers a resource when a program's static objects are built.
-struct TResourceRegistration {
-    TResourceRegistration(const char* Name, std::string_view Bytes) {
-        RegisterResource(Name, Bytes);
-    }
 };

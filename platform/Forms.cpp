@@ -174,51 +174,46 @@ void TForm::CMDialogKey(TMessage& Message) {
     }
 }
 
-namespace {
-
-[[maybe_unused]] const bool Registered = [] {
-    RegisterClass<TForm>("TForm")
-        .Integer("Tag", &TControl::SetTag)
-        .Integer("Left", &TControl::SetLeft)
-        .Integer("Top", &TControl::SetTop)
-        .Integer("Width", &TControl::SetWidth)
-        .Integer("Height", &TControl::SetHeight)
-        .Enum<TFormBorderStyle>("BorderStyle",
-                                {{"bsNone", bsNone},
-                                 {"bsSingle", bsSingle},
-                                 {"bsSizeable", bsSizeable},
-                                 {"bsDialog", bsDialog},
-                                 {"bsToolWindow", bsToolWindow},
-                                 {"bsSizeToolWin", bsSizeToolWin}},
-                                &TForm::SetBorderStyle)
-        .Text("Caption", &TForm::SetCaption)
-        .Integer("ClientHeight", &TForm::SetClientHeight)
-        .Integer("ClientWidth", &TForm::SetClientWidth)
-        .Color("Color", &TControl::SetColor)
-        .Boolean("Enabled", &TControl::SetEnabled)
-        .FontProperties()
-        .Boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
-        .Enum<TPosition>("Position",
-                         {{"poDesigned", poDesigned},
-                          {"poDefault", poDefault},
-                          {"poDefaultPosOnly", poDefaultPosOnly},
-                          {"poDefaultSizeOnly", poDefaultSizeOnly},
-                          {"poScreenCenter", poScreenCenter},
-                          {"poDesktopCenter", poDesktopCenter},
-                          {"poMainFormCenter", poMainFormCenter},
-                          {"poOwnerFormCenter", poOwnerFormCenter}},
-                         &TForm::SetPosition)
-        .Boolean("Visible", &TControl::SetVisible)
-        .Integer("PixelsPerInch", &TForm::SetPixelsPerInch)
-        .Integer("TextHeight", &TForm::SetTextHeight)
-        .Event("OnClick", &TControl::OnClick)
-        .Event("OnDblClick", &TControl::OnDblClick)
-        .Event("OnKeyDown", &TWinControl::OnKeyDown)
-        .Event("OnKeyUp", &TWinControl::OnKeyUp);
-    return true;
-}();
-
-} // namespace
+// TForm's stored properties, in the order a description stores them.
+void RegisterForms() {
+    static const bool Registered = [] {
+        RegisterClass<TForm>("TForm")
+            .TagAndBounds()
+            .Enum<TFormBorderStyle>("BorderStyle",
+                                    {{"bsNone", bsNone},
+                                     {"bsSingle", bsSingle},
+                                     {"bsSizeable", bsSizeable},
+                                     {"bsDialog", bsDialog},
+                                     {"bsToolWindow", bsToolWindow},
+                                     {"bsSizeToolWin", bsSizeToolWin}},
+                                    &TForm::SetBorderStyle)
+            .Text("Caption", &TForm::SetCaption)
+            .Integer("ClientHeight", &TForm::SetClientHeight)
+            .Integer("ClientWidth", &TForm::SetClientWidth)
+            .Color()
+            .Enabled()
+            .Font()
+            .Boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
+            .Enum<TPosition>("Position",
+                             {{"poDesigned", poDesigned},
+                              {"poDefault", poDefault},
+                              {"poDefaultPosOnly", poDefaultPosOnly},
+                              {"poDefaultSizeOnly", poDefaultSizeOnly},
+                              {"poScreenCenter", poScreenCenter},
+                              {"poDesktopCenter", poDesktopCenter},
+                              {"poMainFormCenter", poMainFormCenter},
+                              {"poOwnerFormCenter", poOwnerFormCenter}},
+                             &TForm::SetPosition)
+            .Visible()
+            .Integer("PixelsPerInch", &TForm::SetPixelsPerInch)
+            .Integer("TextHeight", &TForm::SetTextHeight)
+            .OnClick()
+            .OnDblClick()
+            .KeyEvents();
+        return true;
+    }();
+    (void)Registered;
+}
 
 // ---------------------------------------------------------------------------------------------
 // TApplication

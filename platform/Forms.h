@@ -125,6 +125,10 @@ private:
 
 extern TApplication* Application;
 
+// Registers TForm with the form reader; once is enough, and more calls do nothing. Every program
+// that reads forms calls it before reading.
+void RegisterForms();
+
 template <typename T> void TApplication::CreateForm(T*& Reference) {
     Reference = nullptr;
     try {

@@ -93,48 +93,36 @@ void TCheckBox::SetChecked(bool Value) {
 // ---------------------------------------------------------------------------------------------
 // Streaming
 
-namespace {
-
-[[maybe_unused]] const bool Registered = [] {
-    RegisterClass<TLabel>("TLabel")
-        .Integer("Tag", &TControl::SetTag)
-        .Integer("Left", &TControl::SetLeft)
-        .Integer("Top", &TControl::SetTop)
-        .Integer("Width", &TControl::SetWidth)
-        .Integer("Height", &TControl::SetHeight)
-        .Boolean("AutoSize", &TLabel::SetAutoSize)
-        .Text("Caption", &TLabel::SetCaption)
-        .Color("Color", &TControl::SetColor)
-        .Boolean("Enabled", &TControl::SetEnabled)
-        .FontProperties()
-        .Boolean("ParentFont", &TControl::SetParentFont)
-        .Boolean("Visible", &TControl::SetVisible)
-        .Event("OnClick", &TControl::OnClick)
-        .Event("OnDblClick", &TControl::OnDblClick)
-        .Event("OnMouseDown", &TControl::OnMouseDown)
-        .Event("OnMouseMove", &TControl::OnMouseMove)
-        .Event("OnMouseUp", &TControl::OnMouseUp);
-    RegisterClass<TCheckBox>("TCheckBox")
-        .Integer("Tag", &TControl::SetTag)
-        .Integer("Left", &TControl::SetLeft)
-        .Integer("Top", &TControl::SetTop)
-        .Integer("Width", &TControl::SetWidth)
-        .Integer("Height", &TControl::SetHeight)
-        .Text("Caption", &TCheckBox::SetCaption)
-        .Boolean("Checked", &TCheckBox::SetChecked)
-        .Color("Color", &TControl::SetColor)
-        .Boolean("Enabled", &TControl::SetEnabled)
-        .FontProperties()
-        .Boolean("ParentFont", &TControl::SetParentFont)
-        .Integer("TabOrder", &TWinControl::SetTabOrder)
-        .Boolean("TabStop", &TWinControl::SetTabStop)
-        .Boolean("Visible", &TControl::SetVisible)
-        .Event("OnClick", &TControl::OnClick)
-        .Event("OnEnter", &TWinControl::OnEnter)
-        .Event("OnExit", &TWinControl::OnExit)
-        .Event("OnKeyDown", &TWinControl::OnKeyDown)
-        .Event("OnKeyUp", &TWinControl::OnKeyUp);
-    return true;
-}();
-
-} // namespace
+// The properties of TLabel and TCheckBox, each in the order a description stores them.
+void RegisterStdCtrls() {
+    static const bool Registered = [] {
+        RegisterClass<TLabel>("TLabel")
+            .TagAndBounds()
+            .Boolean("AutoSize", &TLabel::SetAutoSize)
+            .Text("Caption", &TLabel::SetCaption)
+            .Color()
+            .Enabled()
+            .Font()
+            .ParentFont()
+            .Visible()
+            .OnClick()
+            .OnDblClick()
+            .MouseEvents();
+        RegisterClass<TCheckBox>("TCheckBox")
+            .TagAndBounds()
+            .Text("Caption", &TCheckBox::SetCaption)
+            .Boolean("Checked", &TCheckBox::SetChecked)
+            .Color()
+            .Enabled()
+            .Font()
+            .ParentFont()
+            .TabOrder()
+            .TabStop()
+            .Visible()
+            .OnClick()
+            .FocusEvents()
+            .KeyEvents();
+        return true;
+    }();
+    (void)Registered;
+}

@@ -46,3 +46,7 @@ private:
     String FCaption;
     bool FChecked = false;
 };
+
+// Registers TLabel and TCheckBox with the form reader; once is enough, and more calls do nothing.
+// Every program whose forms hold labels or check boxes calls it before reading.
+void RegisterStdCtrls();

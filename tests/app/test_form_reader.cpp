@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,9 +241,11 @@ TEST(FormDescription, LoadsTheFormAndItsControls) {
 
 namespace {
 
+void RegisterProbeForm();
+
 class TProbeForm : public TForm {
 public:
-    using TForm::TForm;
+    explicit TProbeForm(TComponent* AOwner) : TForm(AOwner) { RegisterProbeForm(); }
     TSliderEdit* SliderEdit1 = nullptr;
     TLabel* Label1 = nullptr;
     TCheckBox* CheckBox1 = nullptr;
@@ -259,21 +262,29 @@ public:
     }
 };
 
-[[maybe_unused]] const bool ProbeRegistered = [] {
-    RegisterClass<TProbeForm>("TProbeForm", "TForm")
-        .Field("SliderEdit1", &TProbeForm::SliderEdit1)
-        .Field("Label1", &TProbeForm::Label1)
-        .Field("CheckBox1", &TProbeForm::CheckBox1)
-        .Field("CheckBox2", &TProbeForm::CheckBox2)
-        .Field("Label2", &TProbeForm::Label2)
-        .Handler("SliderEdit1Change", &TProbeForm::SliderEdit1Change)
-        .Handler("SliderEdit1DblClick", &TProbeForm::SliderEdit1DblClick)
-        .Handler("SliderEdit1MouseDown", &TProbeForm::SliderEdit1MouseDown)
-        .Handler("SliderEdit1MouseUp", &TProbeForm::SliderEdit1MouseUp);
-    return true;
-}();
+// The probe reads the program's description, so it registers the program's unit as well.
+void RegisterProbeForm() {
+    static const bool Registered = [] {
+        RegisterUnit1();
+        RegisterClass<TProbeForm>("TProbeForm", "TForm")
+            .Field("SliderEdit1", &TProbeForm::SliderEdit1)
+            .Field("Label1", &TProbeForm::Label1)
+            .Field("CheckBox1", &TProbeForm::CheckBox1)
+            .Field("CheckBox2", &TProbeForm::CheckBox2)
+            .Field("Label2", &TProbeForm::Label2)
+            .Handler("SliderEdit1Change", &TProbeForm::SliderEdit1Change)
+            .Handler("SliderEdit1DblClick", &TProbeForm::SliderEdit1DblClick)
+            .Handler("SliderEdit1MouseDown", &TProbeForm::SliderEdit1MouseDown)
+            .Handler("SliderEdit1MouseUp", &TProbeForm::SliderEdit1MouseUp);
+        return true;
+    }();
+    (void)Registered;
+}
 
-String ProbeText(String Text) {
+// The program's description with the probe as its root class.
+String ProbeText() {
+    RegisterProbeForm();
+    String Text(FindResource("TFORM1"));
     const String From = "object Form1: TForm1";
     Text.replace(Text.find(From), From.size(), "object Form1: TProbeForm");
     return Text;
@@ -284,7 +295,7 @@ String ProbeText(String Text) {
 TEST(FormReader, BindsHandlersByNameAndRunsLoadedAfterReading) {
     TProbeForm Form(nullptr);
     // An empty stored range is repaired by Loaded, which runs once all values are in.
-    String Text = ProbeText(String(FindResource("TFORM1")));
+    String Text = ProbeText();
     Text.replace(Text.find("MaxValue = 127"), 14, "MaxValue = 5");
     Text.replace(Text.find("MinValue = -128"), 15, "MinValue = 5");
     ReadComponent(Text, &Form);
@@ -357,9 +368,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "missing 'end' of object 'Form1' (line 1)"},
         TMalformed{"MissingEnd", "object Form1: TProbeForm\n  Caption = 'x'", 2,
                    "missing 'end' of object 'Form1' (line 1)"},
-        TMalformed{"UnknownClass",
-                   "object Form1: TProbeForm\n  object Box: TNoSuchClass\n  end\nend\n", 2,
-                   "unknown class 'TNoSuchClass'"},
         TMalformed{"WrongRootClass", "object Form1: TLabel\nend\n", 1,
                    "the description is of a TLabel, not of this form"},
         TMalformed{"UnknownProperty", "object Form1: TProbeForm\n  Colour = clRed\nend\n", 2,
@@ -417,9 +425,89 @@ INSTANTIATE_TEST_SUITE_P(
                    "unexpected 'object' after the end of the form"}),
     [](const ::testing::TestParamInfo<TMalformed>& Info) { return String(Info.param.Case); });
 
+namespace {
+
+// The classes an unknown-class error lists as registered, or why it lists none.
+std::vector<String> ListedAsRegistered(const String& Message) {
+    const String Open = "(registered: ";
+    const size_t From = Message.find(Open);
+    const size_t To = Message.find(')', From);
+    if (From == String::npos || To == String::npos)
+        return {"no list in: " + Message};
+    std::vector<String> Names;
+    const String List = Message.substr(From + Open.size(), To - From - Open.size());
+    for (size_t Start = 0; Start <= List.size();) {
+        const size_t Comma = std::min(List.find(", ", Start), List.size());
+        Names.push_back(List.substr(Start, Comma - Start));
+        Start = Comma + 2;
+    }
+    return Names;
+}
+
+// Reads Text into a probe form and returns the reader's error. Whatever was made stays owned by
+// the form and is no longer marked as loading.
+EReadError ReadError(const String& Text) {
+    TProbeForm Form(nullptr);
+    EReadError Error(0, "no error");
+    try {
+        ReadComponent(Text, &Form);
+        ADD_FAILURE() << "no error for " << Text;
+    } catch (const EReadError& E) {
+        Error = E;
+    }
+    EXPECT_TRUE(Form.ComponentState().Empty());
+    for (int I = 0; I < Form.ComponentCount(); ++I)
+        EXPECT_TRUE(Form.Components(I)->ComponentState().Empty());
+    return Error;
+}
+
+class TOrphanLabel : public TLabel {
+public:
+    using TLabel::TLabel;
+};
+
+} // namespace
+
+// A class the program forgot to register is reported with the classes that are registered and
+// the likely cause, so the missing registration call shows at once.
+TEST(FormReader, AnUnknownClassIsReportedWithTheRegisteredOnes) {
+    const EReadError E =
+        ReadError("object Form1: TProbeForm\n  object Box: TNoSuchClass\n  end\nend\n");
+    EXPECT_EQ(E.Line(), 2);
+    EXPECT_EQ(E.Message().rfind("Line 2: unknown class 'TNoSuchClass': no class of that name is "
+                                "registered (registered: ",
+                                0),
+              0u)
+        << E.Message();
+    const std::vector<String> Listed = ListedAsRegistered(E.Message());
+    for (const char* Known : {"TCheckBox", "TForm", "TLabel", "TProbeForm", "TSliderEdit"})
+        EXPECT_NE(std::find(Listed.begin(), Listed.end(), Known), Listed.end()) << Known;
+    EXPECT_TRUE(std::is_sorted(Listed.begin(), Listed.end()));
+    EXPECT_NE(E.Message().find("; is the registration function of its unit called before forms "
+                               "are read?"),
+              String::npos)
+        << E.Message();
+}
+
+// A class whose registered ancestor is missing would lose the ancestor's properties; the reader
+// says so where the object is named, before any property fails.
+TEST(FormReader, AClassWithAnUnregisteredAncestorIsReported) {
+    RegisterClass<TOrphanLabel>("TOrphanLabel", "TNoSuchAncestor");
+    const EReadError E = ReadError("object Form1: TProbeForm\n  object L: TOrphanLabel\n"
+                                   "    Caption = 'x'\n  end\nend\n");
+    EXPECT_EQ(E.Line(), 2);
+    EXPECT_EQ(E.Message().rfind("Line 2: class 'TOrphanLabel' derives from 'TNoSuchAncestor', "
+                                "which is not registered (registered: ",
+                                0),
+              0u)
+        << E.Message();
+    const std::vector<String> Listed = ListedAsRegistered(E.Message());
+    EXPECT_NE(std::find(Listed.begin(), Listed.end(), "TOrphanLabel"), Listed.end());
+}
+
 // Every cut of the real description either reads or fails with a reader error.
 TEST(FormReader, EveryPrefixOfTheDescriptionFailsCleanly) {
-    const String Text = ProbeText(String(FindResource("TFORM1")));
+    const String Text = ProbeText();
     for (size_t Length = 0; Length < Text.size(); ++Length) {
         TProbeForm Form(nullptr);
         try {

@@ -2,8 +2,11 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "controls/KTValEdt.h"
+#include "platform/FormReader.h"
+#include "platform/Forms.h"
 #include "tests/support/SliderEditProbe.h"
 
 namespace {
@@ -477,6 +480,112 @@ TEST(Setters, RepaintOnlyWhenChangedAndWhenVisible) {
     C.ResetCounts();
     C.SetFocusRect(false);
     EXPECT_EQ(C.Invalidates, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Streaming
+
+// The stored order: the platform's shared properties among the control's own, the colour set
+// one colour at a time.
+TEST(Streaming, TheControlListsItsPropertiesInStoredOrder) {
+    const TClassInfo* Info = FindClass("TSliderEdit");
+    ASSERT_NE(Info, nullptr);
+    std::vector<String> Names;
+    for (const TClassInfo::TProperty& Property : Info->Properties)
+        Names.push_back(Property.Name);
+    const std::vector<String> Stored = {"Tag",
+                                        "Left",
+                                        "Top",
+                                        "Width",
+                                        "Height",
+                                        "BevelStyle",
+                                        "BevelWidth",
+                                        "BorderWidth",
+                                        "Colors.Background",
+                                        "Colors.NumBackground",
+                                        "Colors.NumFrame",
+                                        "Colors.Ruler",
+                                        "Colors.SliderBorder",
+                                        "Colors.SliderTop",
+                                        "Colors.SliderMark",
+                                        "Colors.TickMarks",
+                                        "DisplayWidth",
+                                        "Enabled",
+                                        "FocusRect",
+                                        "Font.Charset",
+                                        "Font.Color",
+                                        "Font.Height",
+                                        "Font.Name",
+                                        "Font.Style",
+                                        "LargeChange",
+                                        "MaxValue",
+                                        "MediumChange",
+                                        "MinValue",
+                                        "SmallChange",
+                                        "RulerDirection",
+                                        "SliderWidth",
+                                        "SpinBtnHeight",
+                                        "TabOrder",
+                                        "TabStop",
+                                        "TickStyle",
+                                        "Value",
+                                        "Visible",
+                                        "OnChange",
+                                        "OnDblClick",
+                                        "OnEnter",
+                                        "OnExit",
+                                        "OnKeyDown",
+                                        "OnKeyUp",
+                                        "OnMouseDown",
+                                        "OnMouseMove",
+                                        "OnMouseUp"};
+    EXPECT_EQ(Names, Stored);
+
+    // Registering again, as every reader of forms may, keeps the one list.
+    RegisterKTValEdt();
+    EXPECT_EQ(Info->Properties.size(), Stored.size());
+}
+
+// Each of the control's own properties reaches its own setter; the colours reach the control's
+// own colour set.
+TEST(Streaming, EachStoredValueReachesItsSetter) {
+    TForm Root(nullptr);
+    ReadComponent("object F: TForm\n"
+                  "  object S: TSliderEdit\n"
+                  "    BevelStyle = bvLowered\n    BevelWidth = 3\n    BorderWidth = 4\n"
+                  "    Colors.Background = $000001\n    Colors.NumBackground = $000002\n"
+                  "    Colors.NumFrame = $000003\n    Colors.Ruler = $000004\n"
+                  "    Colors.SliderBorder = $000005\n    Colors.SliderTop = $000006\n"
+                  "    Colors.SliderMark = $000007\n    Colors.TickMarks = $000008\n"
+                  "    DisplayWidth = 31\n    FocusRect = True\n    LargeChange = 101\n"
+                  "    MaxValue = 500\n    MediumChange = 11\n    MinValue = -500\n"
+                  "    SmallChange = 2\n    RulerDirection = rdHorizontal\n"
+                  "    SliderWidth = 15\n    SpinBtnHeight = 9\n    TickStyle = tsMinMax\n"
+                  "    Value = 300\n"
+                  "  end\n"
+                  "end\n",
+                  &Root);
+    auto* S = dynamic_cast<TSliderEdit*>(Root.FindComponent("S"));
+    ASSERT_NE(S, nullptr);
+    EXPECT_EQ(S->BevelStyle(), bvLowered);
+    EXPECT_EQ(S->BevelWidth(), 3);
+    EXPECT_EQ(S->BorderWidth(), 4);
+    const TColors& C = *S->Colors();
+    EXPECT_EQ((std::vector<TColor>{C.Background(), C.NumBackground(), C.NumFrame(), C.Ruler(),
+                                   C.SliderBorder(), C.SliderTop(), C.SliderMark(), C.TickMarks()}),
+              (std::vector<TColor>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(S->DisplayWidth(), 31);
+    EXPECT_TRUE(S->FocusRect());
+    EXPECT_EQ(S->LargeChange(), 101);
+    EXPECT_EQ(S->MaxValue(), 500);
+    EXPECT_EQ(S->MediumChange(), 11);
+    EXPECT_EQ(S->MinValue(), -500);
+    EXPECT_EQ(S->SmallChange(), 2);
+    EXPECT_EQ(S->RulerDirection(), rdHorizontal);
+    EXPECT_EQ(S->SliderWidth(), 15);
+    EXPECT_EQ(S->SpinBtnHeight(), 9);
+    EXPECT_EQ(S->TickStyle(), tsMinMax);
+    EXPECT_EQ(S->Value(), 300);
 }
 
 } // namespace

@@ -1,0 +1,194 @@
+// The platform's streamable classes: the stored order of their lists, the shared fragments the
+// lists are built from, and registration that may be repeated.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/FormReader.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+
+namespace {
+
+std::vector<String> StoredNames(const char* ClassName) {
+    const TClassInfo* Info = FindClass(ClassName);
+    if (Info == nullptr)
+        return {String("no class ") + ClassName};
+    std::vector<String> Names;
+    for (const TClassInfo::TProperty& Property : Info->Properties)
+        Names.push_back(Property.Name);
+    return Names;
+}
+
+const std::vector<String> kFont = {"Font.Charset", "Font.Color", "Font.Height", "Font.Name",
+                                   "Font.Style"};
+
+// Names with the font's five inserted where "Font" stands.
+std::vector<String> WithFont(std::initializer_list<const char*> Names) {
+    std::vector<String> Out;
+    for (const char* Name : Names) {
+        if (String(Name) == "Font")
+            Out.insert(Out.end(), kFont.begin(), kFont.end());
+        else
+            Out.push_back(Name);
+    }
+    return Out;
+}
+
+TEST(Streaming, PlatformClassesListTheirPropertiesInStoredOrder) {
+    struct Case {
+        const char* Class;
+        std::vector<String> Names;
+    };
+    const Case Cases[] = {
+        {"TForm", WithFont({"Tag",
+                            "Left",
+                            "Top",
+                            "Width",
+                            "Height",
+                            "BorderStyle",
+                            "Caption",
+                            "ClientHeight",
+                            "ClientWidth",
+                            "Color",
+                            "Enabled",
+                            "Font",
+                            "OldCreateOrder",
+                            "Position",
+                            "Visible",
+                            "PixelsPerInch",
+                            "TextHeight",
+                            "OnClick",
+                            "OnDblClick",
+                            "OnKeyDown",
+                            "OnKeyUp"})},
+        {"TLabel", WithFont({"Tag", "Left", "Top", "Width", "Height", "AutoSize", "Caption",
+                             "Color", "Enabled", "Font", "ParentFont", "Visible", "OnClick",
+                             "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"})},
+        {"TCheckBox",
+         WithFont({"Tag", "Left", "Top", "Width", "Height", "Caption", "Checked", "Color",
+                   "Enabled", "Font", "ParentFont", "TabOrder", "TabStop", "Visible", "OnClick",
+                   "OnEnter", "OnExit", "OnKeyDown", "OnKeyUp"})},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(StoredNames(C.Class), C.Names) << C.Class;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fragments, placed between a class's own properties
+
+class TFragmentProbe : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    void SetOwn(int Value) { Own.push_back(Value); }
+    std::vector<int> Own;
+};
+
+// A root with handlers for the notify and mouse events.
+class TFragmentRoot : public TForm {
+public:
+    using TForm::TForm;
+    void Noted(TObject*) {}
+    void Pressed(TObject*, TMouseButton, TShiftState, int, int) {}
+};
+
+// Registers without a guard, so a second call shows what registering again does.
+void RegisterFragmentProbe() {
+    RegisterClass<TFragmentProbe>("TFragmentProbe")
+        .Integer("A", &TFragmentProbe::SetOwn)
+        .TagAndBounds()
+        .Integer("B", &TFragmentProbe::SetOwn)
+        .Color()
+        .Enabled()
+        .Font()
+        .ParentFont()
+        .TabOrder()
+        .TabStop()
+        .Visible()
+        .With([](TClassBuilder<TFragmentProbe>& B) { B.Integer("C", &TFragmentProbe::SetOwn); })
+        .OnClick()
+        .OnDblClick()
+        .FocusEvents()
+        .KeyEvents()
+        .MouseEvents();
+    RegisterClass<TFragmentRoot>("TFragmentRoot", "TForm")
+        .Handler("Noted", &TFragmentRoot::Noted)
+        .Handler("Pressed", &TFragmentRoot::Pressed);
+}
+
+const std::vector<String> kFragmentProbeNames =
+    WithFont({"A",       "Tag",       "Left",    "Top",         "Width",       "Height",
+              "B",       "Color",     "Enabled", "Font",        "ParentFont",  "TabOrder",
+              "TabStop", "Visible",   "C",       "OnClick",     "OnDblClick",  "OnEnter",
+              "OnExit",  "OnKeyDown", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+
+TEST(Streaming, FragmentsAddTheirPropertiesWhereTheyArePlaced) {
+    RegisterFragmentProbe();
+    EXPECT_EQ(StoredNames("TFragmentProbe"), kFragmentProbeNames);
+}
+
+// Each fragment's property reaches its own setter, and each event its own member.
+TEST(Streaming, FragmentsApplyEachValueThroughItsOwnSetter) {
+    RegisterFragmentProbe();
+    TFragmentRoot Root(nullptr);
+    ReadComponent("object F: TFragmentRoot\n"
+                  "  object P: TFragmentProbe\n"
+                  "    A = 1\n    Tag = 7\n    Left = 11\n    Top = 12\n    Width = 13\n"
+                  "    Height = 14\n    B = 2\n    Color = clRed\n    Enabled = False\n"
+                  "    Font.Charset = RUSSIAN_CHARSET\n    Font.Color = clBlue\n"
+                  "    Font.Height = -20\n    Font.Name = 'Arial'\n    Font.Style = [fsItalic]\n"
+                  "    TabStop = True\n    Visible = False\n    C = 3\n"
+                  "    OnClick = Noted\n    OnEnter = Noted\n    OnMouseDown = Pressed\n"
+                  "  end\n"
+                  "end\n",
+                  &Root);
+    auto* P = dynamic_cast<TFragmentProbe*>(Root.FindComponent("P"));
+    ASSERT_NE(P, nullptr);
+    EXPECT_EQ(P->Own, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(P->Tag(), 7);
+    EXPECT_EQ(P->BoundsRect(), Bounds(11, 12, 13, 14));
+    EXPECT_EQ(P->Color(), clRed);
+    EXPECT_FALSE(P->Enabled());
+    EXPECT_EQ(P->Font()->Charset(), RUSSIAN_CHARSET);
+    EXPECT_EQ(P->Font()->Color(), clBlue);
+    EXPECT_EQ(P->Font()->Height(), -20);
+    EXPECT_EQ(P->Font()->Name(), "Arial");
+    EXPECT_EQ(P->Font()->Style(), TFontStyles{fsItalic});
+    EXPECT_FALSE(P->ParentFont());
+    EXPECT_TRUE(P->TabStop());
+    EXPECT_FALSE(P->Visible());
+    EXPECT_TRUE(P->OnClick && P->OnEnter && P->OnMouseDown);
+    EXPECT_FALSE(P->OnDblClick || P->OnExit || P->OnMouseUp || P->OnMouseMove || P->OnKeyDown ||
+                 P->OnKeyUp);
+
+    // TabOrder and ParentFont, each against the value the others leave.
+    TFragmentRoot Second(nullptr);
+    ReadComponent("object F: TFragmentRoot\n"
+                  "  object P: TFragmentProbe\n    ParentFont = False\n  end\n"
+                  "  object Q: TFragmentProbe\n    TabOrder = 0\n  end\n"
+                  "end\n",
+                  &Second);
+    auto* Q = dynamic_cast<TFragmentProbe*>(Second.FindComponent("Q"));
+    ASSERT_NE(Q, nullptr);
+    EXPECT_FALSE(dynamic_cast<TFragmentProbe*>(Second.FindComponent("P"))->ParentFont());
+    EXPECT_EQ(Q->TabOrder(), 0);
+}
+
+// Registration functions may be called by every part of a program that reads forms; a class
+// registered again starts over instead of listing its properties twice.
+TEST(Streaming, RegisteringAgainNeverDoublesAList) {
+    RegisterFragmentProbe();
+    RegisterFragmentProbe();
+    EXPECT_EQ(StoredNames("TFragmentProbe"), kFragmentProbeNames);
+
+    const std::vector<String> Form = StoredNames("TForm");
+    const std::vector<String> Label = StoredNames("TLabel");
+    RegisterForms();
+    RegisterStdCtrls();
+    EXPECT_EQ(StoredNames("TForm"), Form);
+    EXPECT_EQ(StoredNames("TLabel"), Label);
+}
+
+} // namespace
