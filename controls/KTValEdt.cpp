@@ -299,9 +299,12 @@ void TSliderEdit::WMGetDlgCode(TMessage& Message) {
     Message.Result |= DLGC_WANTARROWS;
 }
 
+// The bitmap follows the control's size, cut to what a screen can show: a control sized far
+// beyond the desktop paints only the part that can be seen.
 void TSliderEdit::WMSize(TMessage& Message) {
     TCustomControl::WMSize(Message);
-    FBitmap->SetSize(Width(), Height());
+    const TPoint Size = ImageSize();
+    FBitmap->SetSize(Size.X, Size.Y);
     Message.Result = 0;
 }
 

@@ -157,8 +157,8 @@ TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(this)) {}
 TBitmap::~TBitmap() = default;
 
 void TBitmap::SetSize(int AWidth, int AHeight) {
-    AWidth = std::max(AWidth, 0);
-    AHeight = std::max(AHeight, 0);
+    AWidth = std::clamp(AWidth, 0, kMaxSide);
+    AHeight = std::clamp(AHeight, 0, kMaxSide);
     if (AWidth == FWidth && AHeight == FHeight)
         return;
     std::vector<uint32_t> Pixels(static_cast<size_t>(AWidth) * static_cast<size_t>(AHeight),

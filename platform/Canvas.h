@@ -77,10 +77,12 @@ public:
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
-    // Resizing keeps the pixels of the common area; new pixels are white.
+    // Resizing keeps the pixels of the common area; new pixels are white. Each side is cut to
+    // kMaxSide, what a classic desktop allows a window; drawing beyond it is clipped.
     void SetWidth(int Value) { SetSize(Value, FHeight); }
     void SetHeight(int Value) { SetSize(FWidth, Value); }
     void SetSize(int AWidth, int AHeight);
+    static constexpr int kMaxSide = 32767;
 
     TCanvas* Canvas() { return FCanvas.get(); }
 

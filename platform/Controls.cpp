@@ -464,7 +464,12 @@ void TWinControl::CreateWnd() {
                              Visible());
 }
 
+// The children's windows go first: a native window takes its child windows with it, and the
+// children must not keep a window that is gone.
 void TWinControl::DestroyWnd() {
+    for (TControl* Child : FControls)
+        if (auto* WinChild = dynamic_cast<TWinControl*>(Child))
+            WinChild->DestroyWnd();
     if (FHost != nullptr) {
         HostDestroyWindow(FHost);
         FHost = nullptr;
@@ -655,8 +660,24 @@ void TCustomControl::WMPaint(TMessage& Message) {
     Message.Result = 0;
 }
 
+namespace {
+TPoint GScreenExtent{TBitmap::kMaxSide, TBitmap::kMaxSide};
+}
+
+void TCustomControl::SetScreenExtent(TPoint Extent) {
+    GScreenExtent = TPoint{std::clamp(Extent.X, 1, int{TBitmap::kMaxSide}),
+                           std::clamp(Extent.Y, 1, int{TBitmap::kMaxSide})};
+}
+
+TPoint TCustomControl::ImageSize() const {
+    return TPoint{std::clamp(Width(), 0, GScreenExtent.X),
+                  std::clamp(Height(), 0, GScreenExtent.Y)};
+}
+
 void TCustomControl::BoundsChanged(bool SizeChanged) {
-    if (SizeChanged)
-        FWindowImage->SetSize(Width(), Height());
+    if (SizeChanged) {
+        const TPoint Size = ImageSize();
+        FWindowImage->SetSize(Size.X, Size.Y);
+    }
     TWinControl::BoundsChanged(SizeChanged);
 }

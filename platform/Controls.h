@@ -270,6 +270,13 @@ public:
     // What the last paint left on the window, for the host to show.
     const TBitmap& WindowImage() const { return *FWindowImage; }
 
+    // The size of the control's pictures: its own size, cut to what the desktop can show, so
+    // a control of any size costs memory and time in proportion to what can be seen. Drawing
+    // beyond it is clipped.
+    TPoint ImageSize() const;
+    // The desktop's extent, which the application sets when it starts (32767 a side before).
+    static void SetScreenExtent(TPoint Extent);
+
 protected:
     const TBitmap* ShownImage() const override { return FWindowImage.get(); }
     void CreateParams(TCreateParams& Params) override;

@@ -249,6 +249,7 @@ void TApplication::Initialize() {
     HostSetExceptionHandler([] { Application->HandleException(nullptr); });
     HostSetSystemColorsChanged([] { Application->SystemColorsChanged(); });
     HostLoadSystemColors();
+    TCustomControl::SetScreenExtent(HostDesktopExtent());
     try {
         HostSetApplicationIcon(FindResource("MAINICON"));
     } catch (const EResNotFound&) {

@@ -405,15 +405,24 @@ void HostDestroyWindow(THostWindow* Window) {
     delete Window->Widget();
 }
 
+// Windows keep within what a classic desktop allows, 32767 pixels a side and as far from the
+// origin, whatever bounds the control holds.
 void HostSetBounds(THostWindow* Window, const TRect& R) {
     if (Window == nullptr)
         return;
+    constexpr int64_t Limit = 32767;
+    const auto Clamp = [](int64_t V, int64_t Low, int64_t High) {
+        return static_cast<int>(std::clamp(V, Low, High));
+    };
+    const QRect G(Clamp(R.Left, -Limit, Limit), Clamp(R.Top, -Limit, Limit),
+                  Clamp(int64_t{R.Right} - R.Left, 0, Limit),
+                  Clamp(int64_t{R.Bottom} - R.Top, 0, Limit));
     QWidget* Widget = Window->Widget();
-    if (Widget->geometry() == QRect(R.Left, R.Top, R.Width(), R.Height()))
+    if (Widget->geometry() == G)
         return;
     if (Window->FixedSize)
-        Widget->setFixedSize(R.Width(), R.Height());
-    Widget->setGeometry(R.Left, R.Top, R.Width(), R.Height());
+        Widget->setFixedSize(G.size());
+    Widget->setGeometry(G);
 }
 
 void HostSetVisible(THostWindow* Window, bool Visible) {
@@ -505,6 +514,13 @@ TRect HostDesktopRect(THostWindow* Window) {
     const QRect Desktop = Screen->availableGeometry();
     return TRect{Desktop.x(), Desktop.y(), Desktop.x() + Desktop.width(),
                  Desktop.y() + Desktop.height()};
+}
+
+TPoint HostDesktopExtent() {
+    QRect All;
+    for (const QScreen* Screen : QGuiApplication::screens())
+        All = All.united(Screen->geometry());
+    return TPoint{All.width(), All.height()};
 }
 
 TPoint HostTextExtent(const TFont& Font, const String& Text) {

@@ -71,6 +71,9 @@ void HostSetFixedSize(THostWindow* Window, bool Fixed);
 // primary screen), in desktop coordinates.
 TRect HostDesktopRect(THostWindow* Window);
 
+// The width and height of the smallest rectangle that holds every screen of the desktop.
+TPoint HostDesktopExtent();
+
 // The width and height of Text in the native widgets' rendering of Font.
 TPoint HostTextExtent(const TFont& Font, const String& Text);
 
