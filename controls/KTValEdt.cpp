@@ -620,14 +620,38 @@ bool StrictlyInside(const TRect& R, int X, int Y) {
 // value it can clamp, and a step past the end of the int range stops there instead of wrapping
 // round to the other end.
 void TSliderEdit::StepValue(bool Decrease, TShiftState Shift) {
-    int Step = FSmallChange;
-    if (Shift.Contains(ssShift))
-        Step = FMediumChange;
-    else if (Shift.Contains(ssCtrl))
-        Step = FLargeChange;
+    const int Step = StepFor(Shift);
     FPressed = Decrease ? ppDecrease : ppIncrease;
-    const int64_t Target = Decrease ? int64_t{FValue} - Step : int64_t{FValue} + Step;
-    SetValue(ClampToInt(Target));
+    SetValue(Stepped(Decrease, Step));
+}
+
+int TSliderEdit::StepFor(TShiftState Shift) const {
+    if (Shift.Contains(ssShift))
+        return FMediumChange;
+    if (Shift.Contains(ssCtrl))
+        return FLargeChange;
+    return FSmallChange;
+}
+
+int TSliderEdit::Stepped(bool Decrease, int Step) const {
+    return ClampToInt(Decrease ? int64_t{FValue} - Step : int64_t{FValue} + Step);
+}
+
+// Each notch steps as an arrow key does, away from the user increasing, but leaves the focus
+// and the pressed look alone. While a mouse button is held on the control the wheel does
+// nothing (and goes nowhere else). An event handler that takes the notch has the last word.
+bool TSliderEdit::WheelStep(bool Decrease, TShiftState Shift) {
+    if (!FMouseHeld)
+        SetValue(Stepped(Decrease, StepFor(Shift)));
+    return true;
+}
+
+bool TSliderEdit::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
+    return TCustomControl::DoMouseWheelDown(Shift, MousePos) || WheelStep(true, Shift);
+}
+
+bool TSliderEdit::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
+    return TCustomControl::DoMouseWheelUp(Shift, MousePos) || WheelStep(false, Shift);
 }
 
 // The key code is handed on unchanged; Page Up and Page Down hand on the Shift they imply.

@@ -155,6 +155,8 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
+    bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
 
     void CMFontChanged(TMessage& Message) override;
     void WMEraseBkgnd(TMessage& Message) override;
@@ -200,6 +202,12 @@ private:
     // Input.
     // Steps Value by the step the shift state chooses and shows the matching spin half pressed.
     void StepValue(bool Decrease, TShiftState Shift);
+    // The step the shift state chooses: Shift medium, else Ctrl large, else small.
+    int StepFor(TShiftState Shift) const;
+    // Value one step up or down, saturated at the ends of the int range.
+    int Stepped(bool Decrease, int Step) const;
+    // One notch of the wheel.
+    bool WheelStep(bool Decrease, TShiftState Shift);
     // Where presses act, tested strictly inside on all four sides. They are not the painted
     // buttons: the reset zone is 12 pixels high and DisplayWidth div 2 wide, and the vertical
     // spin zone starts one pixel lower.

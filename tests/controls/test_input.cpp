@@ -628,3 +628,75 @@ TEST_F(SliderInput, ExtremeSizesKeepValueInRange) {
         }
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Wheel
+
+// Each notch steps like an arrow key, away from the user increasing, in both layouts; fine
+// wheels add up to notches. The wheel never takes the focus or shows a spin half pressed, and
+// does nothing while a mouse button is held on the control.
+TEST_F(SliderInput, WheelStepsByNotchesUnderEachModifier) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Deltas;
+        WPARAM Keys;
+        int Start;
+        int Value;
+        int Changes;
+        bool Held = false;
+    };
+    const Case Cases[] = {
+        {"a notch away", {120}, 0, 5, 6, 1},
+        {"a notch back", {-120}, 0, 5, 4, 1},
+        {"three notches at once", {360}, 0, 5, 8, 3},
+        {"Shift: medium", {120}, MK_SHIFT, 5, 15, 1},
+        {"Ctrl: large", {-120}, MK_CONTROL, 5, -95, 1},
+        {"Shift+Ctrl: medium", {120}, MK_SHIFT | MK_CONTROL, 5, 15, 1},
+        {"a fine wheel adds up", {30, 30, 30, 30, 30}, 0, 5, 6, 1},
+        {"less than a notch", {60}, 0, 5, 5, 0},
+        {"at the top, still notifies", {120}, 0, 1000, 1000, 1},
+        {"at the bottom, Ctrl", {-240}, MK_CONTROL, -1000, -1000, 2},
+        {"a button held on the control", {120, -240}, MK_LBUTTON, 5, 5, 0, true},
+    };
+    for (TRulerDirection Layout : {rdHorizontal, rdVertical})
+        for (const Case& C : Cases) {
+            SCOPED_TRACE(std::string(C.Name) + (Layout == rdHorizontal ? ", horizontal" : ""));
+            TInputSliderEdit Control;
+            if (Layout == rdHorizontal)
+                MakeFormControl(Control);
+            Control.SetMinValue(-1000);
+            Control.SetMaxValue(1000);
+            Control.SetValue(C.Start);
+            Control.SetMediumChange(10);
+            Control.SetLargeChange(100);
+            if (C.Held) {
+                // A right press off every zone: held, focused, value unchanged.
+                Send(Control, WM_RBUTTONDOWN, MK_RBUTTON, 100, 100);
+                ASSERT_EQ(Control.Value(), C.Start);
+            }
+            const bool Focused = Control.Focused();
+            Control.ResetCounts();
+            for (int Delta : C.Deltas)
+                Control.Perform(WM_MOUSEWHEEL, MakeWParam(static_cast<int>(C.Keys), Delta),
+                                MakeLParam(10, 10));
+            EXPECT_EQ(Control.Value(), C.Value);
+            EXPECT_EQ(Control.Changes, C.Changes);
+            EXPECT_EQ(Control.Focused(), Focused) << "the wheel moved the focus";
+            EXPECT_EQ(Probe::Pressed(Control), -1);
+        }
+}
+
+// A handler of the wheel's events decides first; what it takes does not step the value.
+TEST_F(SliderInput, WheelHandlersComeFirst) {
+    TInputSliderEdit Control;
+    Control.SetValue(5);
+    int Ups = 0;
+    Control.OnMouseWheelUp = [&](TObject*, TShiftState, TPoint, bool& Handled) {
+        ++Ups;
+        Handled = Ups == 1;
+    };
+    EXPECT_EQ(Control.Perform(WM_MOUSEWHEEL, MakeWParam(0, 120), 0), 1);
+    EXPECT_EQ(Control.Value(), 5);
+    EXPECT_EQ(Control.Perform(WM_MOUSEWHEEL, MakeWParam(0, 120), 0), 1);
+    EXPECT_EQ(Control.Value(), 6);
+}

@@ -367,6 +367,19 @@ TEST_F(Project1Test, SpinButtonClickChangesTheValueAndLabel1) {
     EXPECT_TRUE(Changes(SliderArea, Slider));
 }
 
+// The wheel over the control steps it without taking the focus: Space still ticks CheckBox1.
+TEST_F(Project1Test, WheelOverTheControlStepsItAndLeavesTheFocus) {
+    const auto Label = Shot(Label1Area);
+    Xdotool("mousemove " + At(Track) + " click 4");
+    EXPECT_TRUE(Changes(Label1Area, Label));
+    const auto One = Shot(Label1Area);
+    Xdotool("click 5 click 5");
+    EXPECT_TRUE(Changes(Label1Area, One));
+    const auto Box1 = Shot(CheckBox1Box);
+    Xdotool("key space");
+    EXPECT_TRUE(Changes(CheckBox1Box, Box1));
+}
+
 TEST_F(Project1Test, KeysReachTheControlAfterAClickGaveItTheFocus) {
     const auto Label = Shot(Label1Area);
     // A press on the "0" button while the value is 0 takes the focus and changes nothing.
