@@ -53,6 +53,10 @@ public:
     TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop) const;
     void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
 
+    // A form with the dialog frame is a dialog, any other a window; either is named by its
+    // caption.
+    void GetAccessibleInfo(TAccessibleInfo& Info) override;
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void Dispatch(TMessage& Message) override;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/WinApi.h"
+#include "platform/private/HostAccessibility.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
     }
     QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
     GApp->installEventFilter(new TPaletteWatch(GApp));
+    HostInstallAccessibility();
     CloseOnTerminationSignals(GApp);
 }
 
