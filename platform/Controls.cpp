@@ -456,6 +456,8 @@ void TWinControl::CreateParams(TCreateParams& Params) {
 void TWinControl::CreateWnd() {
     TCreateParams Params;
     CreateParams(Params);
+    // Assistive tools see every window from the first one on.
+    HostInstallAccessibility();
     THostWindow* ParentWindow = Parent() != nullptr ? Parent()->Host() : nullptr;
     FHost = HostCreateWindow(FLink.get(), ParentWindow, Params, BoundsRect(), *Font(), Color(),
                              Visible());

@@ -17,6 +17,7 @@ namespace {
 // The window whose value change is being announced, and its description then.
 const THostWindow* GAnnouncing = nullptr;
 const TAccessibleInfo* GAnnounced = nullptr;
+THostAccessibleWatch GWatch = nullptr;
 
 QAccessible::Role ToQtRole(TAccessibleRole Role) {
     switch (Role) {
@@ -163,5 +164,13 @@ void HostAccessibleValueChanged(THostWindow* Window, const TAccessibleInfo& Info
     GAnnouncing = Window;
     GAnnounced = &Info;
     QAccessibleValueChangeEvent Event(Window->Widget(), Info.Value);
+    if (GWatch != nullptr)
+        GWatch(&Event);
     QAccessible::updateAccessibility(&Event);
+}
+
+THostAccessibleWatch HostWatchAccessibleEvents(THostAccessibleWatch Watch) {
+    const THostAccessibleWatch Previous = GWatch;
+    GWatch = Watch;
+    return Previous;
 }

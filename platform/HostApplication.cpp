@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/WinApi.h"
-#include "platform/private/HostAccessibility.h"
 
 namespace {
 
@@ -147,7 +146,6 @@ void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
     }
     QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
     GApp->installEventFilter(new TPaletteWatch(GApp));
-    HostInstallAccessibility();
     CloseOnTerminationSignals(GApp);
 }
 

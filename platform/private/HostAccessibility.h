@@ -13,13 +13,20 @@
 
 #include "platform/WinApi.h"
 
+class QAccessibleEvent;
 class THostWindow;
 
-// Makes the platform's windows known to the toolkit's accessibility; called once the toolkit
-// has started.
+// Makes the platform's windows known to the toolkit's accessibility; called before a window is
+// made, once the toolkit has started. Installing again does nothing.
 void HostInstallAccessibility();
 
 // Tells assistive tools that the value of the window's control changed. Info describes the
 // control as it is now: a tool's questions while the announcement runs are answered from it,
 // so nothing calls back into the platform. A control without a value announces nothing.
 void HostAccessibleValueChanged(THostWindow* Window, const TAccessibleInfo& Info);
+
+// Every event the host hands to the toolkit's accessibility goes to Watch first (nullptr: to no
+// one), and the previous watch is returned. The toolkit drops events while no bridge listens, as
+// on the offscreen platform, so this is where tests see them.
+using THostAccessibleWatch = void (*)(QAccessibleEvent* Event);
+THostAccessibleWatch HostWatchAccessibleEvents(THostAccessibleWatch Watch);

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -139,11 +140,19 @@ bool PumpUntil(const std::function<bool()>& Condition) {
     });
 }
 
-// The value changes the client heard of, by the name of the object that announced them.
+// What the client hears: value changes, and objects gaining the focus, each by the name of the
+// object that announced it.
+const char* const kValueChange = "object:property-change:accessible-value";
+const char* const kFocusChange = "object:state-changed:focused";
 std::vector<std::string> GValueChanges;
+std::vector<std::string> GFocusGained;
 
-void OnValueChange(AtspiEvent* Event, void* /*UserData*/) {
-    GValueChanges.push_back(Event->source != nullptr ? NameOf(Event->source) : "");
+void OnEvent(AtspiEvent* Event, void* /*UserData*/) {
+    const std::string Source = Event->source != nullptr ? NameOf(Event->source) : "";
+    if (std::string(Event->type) == kValueChange)
+        GValueChanges.push_back(Source);
+    else if (Event->detail1 == 1)
+        GFocusGained.push_back(Source);
     g_boxed_free(ATSPI_TYPE_EVENT, Event);
 }
 
@@ -172,15 +181,15 @@ protected:
         atspi_init();
         // Listening before the program starts: the program asks the registry once at its start
         // which events anyone listens to.
-        GListener = atspi_event_listener_new(OnValueChange, nullptr, nullptr);
-        atspi_event_listener_register(GListener, "object:property-change:accessible-value",
-                                      nullptr);
+        GListener = atspi_event_listener_new(OnEvent, nullptr, nullptr);
+        for (const char* Type : {kValueChange, kFocusChange})
+            atspi_event_listener_register(GListener, Type, nullptr);
     }
 
     static void TearDownTestSuite() {
         if (GListener != nullptr) {
-            atspi_event_listener_deregister(GListener, "object:property-change:accessible-value",
-                                            nullptr);
+            for (const char* Type : {kValueChange, kFocusChange})
+                atspi_event_listener_deregister(GListener, Type, nullptr);
             g_object_unref(GListener);
             GListener = nullptr;
             atspi_exit();
@@ -222,6 +231,7 @@ protected:
         Slider = ChildOf(Form.get(), 2);
         Pump();
         GValueChanges.clear();
+        GFocusGained.clear();
     }
 
     // Closing the window ends the program normally, and it printed nothing: no toolkit warning.
@@ -304,14 +314,18 @@ TEST_F(AccessibilityTest, AValueSetThroughTheToolReachesLabel1) {
     EXPECT_EQ(GValueChanges, (std::vector<std::string>{"SliderEdit1", "SliderEdit1"}));
 }
 
-TEST_F(AccessibilityTest, ASpinClickIsAnnouncedAsAValueChange) {
+TEST_F(AccessibilityTest, ASpinClickIsAnnouncedAsAValueChangeAndAFocusChange) {
     ClickIncreaseHalf();
     EXPECT_TRUE(PumpUntil([] { return !GValueChanges.empty(); })) << "no value change heard";
     EXPECT_EQ(GValueChanges, std::vector<std::string>{"SliderEdit1"});
     EXPECT_EQ(ValueOf(Slider.get()).Current, 1);
-    EXPECT_EQ(NameOf(Label1.get()), "1");
-    // The press gave the control the focus.
+    EXPECT_TRUE(PumpUntil([&] { return NameOf(Label1.get()) == "1"; })) << NameOf(Label1.get());
+    // The press gave the control the focus, and the tools heard of it.
     EXPECT_TRUE(PumpUntil([&] { return HasState(Slider.get(), ATSPI_STATE_FOCUSED); }));
+    EXPECT_TRUE(PumpUntil([] {
+        return std::find(GFocusGained.begin(), GFocusGained.end(), "SliderEdit1") !=
+               GFocusGained.end();
+    }));
 }
 
 } // namespace
