@@ -65,7 +65,8 @@ void TForm::CreateParams(TCreateParams& Params) {
 
 void TForm::GetAccessibleInfo(TAccessibleInfo& Info) {
     TWinControl::GetAccessibleInfo(Info);
-    Info.Role = FBorderStyle == bsDialog ? arDialog : arWindow;
+    if (Parent() == nullptr)
+        Info.Role = FBorderStyle == bsDialog ? arDialog : arWindow;
     Info.Name = FCaption;
 }
 

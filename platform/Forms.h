@@ -53,12 +53,11 @@ public:
     TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop) const;
     void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
 
-    // A form with the dialog frame is a dialog, any other a window; either is named by its
-    // caption.
-    void GetAccessibleInfo(TAccessibleInfo& Info) override;
-
 protected:
     void CreateParams(TCreateParams& Params) override;
+    // A top-level form with the dialog frame is a dialog, any other a window; either is named
+    // by its caption.
+    void GetAccessibleInfo(TAccessibleInfo& Info) override;
     void Dispatch(TMessage& Message) override;
     // Tab and Shift+Tab, and the arrows unless the control claims them, move the focus.
     virtual void CMDialogKey(TMessage& Message);
