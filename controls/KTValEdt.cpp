@@ -125,6 +125,7 @@ void TSliderEdit::Loaded() {
 
 void TSliderEdit::Change() {
     Invalidate();
+    AccessibleValueChanged();
     if (OnChange)
         OnChange(this);
 }
@@ -138,6 +139,22 @@ void TSliderEdit::SetValue(int Value) {
         Value = FMaxValue;
     FValue = Value;
     Change();
+}
+
+void TSliderEdit::GetAccessibleInfo(TAccessibleInfo& Info) {
+    TCustomControl::GetAccessibleInfo(Info);
+    Info.Role = arSlider;
+    Info.HasValue = true;
+    Info.Value = FValue;
+    Info.MinValue = FMinValue;
+    Info.MaxValue = FMaxValue;
+    Info.MinIncrement = FSmallChange;
+    // A press takes the focus, tab stop or not.
+    Info.Focusable = CanFocus();
+}
+
+void TSliderEdit::SetAccessibleValue(int Value) {
+    SetValue(Value);
 }
 
 void TSliderEdit::SetMaxValue(int Value) {

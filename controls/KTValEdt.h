@@ -149,6 +149,9 @@ protected:
     void Loaded() override;
     void Paint() override;
     virtual void Change();
+    // Assistive tools see a slider over Value that steps by SmallChange, and set Value.
+    void GetAccessibleInfo(TAccessibleInfo& Info) override;
+    void SetAccessibleValue(int Value) override;
 
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyUp(WORD& Key, TShiftState Shift) override;

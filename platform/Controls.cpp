@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/private/HostAccessibility.h"
 #include "platform/private/HostWindows.h"
 
 namespace {
@@ -459,6 +460,8 @@ void TWinControl::CreateParams(TCreateParams& Params) {
 void TWinControl::CreateWnd() {
     TCreateParams Params;
     CreateParams(Params);
+    // Assistive tools see every window from the first one on.
+    HostInstallAccessibility();
     THostWindow* ParentWindow = Parent() != nullptr ? Parent()->Host() : nullptr;
     FHost = HostCreateWindow(FLink.get(), ParentWindow, Params, BoundsRect(), *Font(), Color(),
                              Visible());
@@ -512,6 +515,9 @@ void TWinControl::Dispatch(TMessage& Message) {
     case HM_FOCUSLEFT:
     case HM_DIALOGKEY:
     case HM_MOVED:
+    case HM_GETACCESSIBLE:
+    case HM_SETVALUE:
+    case HM_TAKEFOCUS:
         return HostMessage(Message);
     default:
         return TControl::Dispatch(Message);
@@ -552,9 +558,38 @@ void TWinControl::HostMessage(TMessage& Message) {
         SetBounds(R.Left, R.Top, R.Width(), R.Height());
         break;
     }
+    case HM_GETACCESSIBLE:
+        GetAccessibleInfo(*reinterpret_cast<TAccessibleInfo*>(Message.LParam));
+        break;
+    case HM_SETVALUE:
+        if (Enabled())
+            SetAccessibleValue(static_cast<int>(Message.LParam));
+        break;
+    case HM_TAKEFOCUS:
+        if (CanFocus())
+            SetFocus();
+        break;
     default:
         break;
     }
+}
+
+void TWinControl::GetAccessibleInfo(TAccessibleInfo& Info) {
+    Info.Role = arClient;
+    Info.Name = !Hint().empty() ? Hint() : Name();
+    Info.Enabled = Enabled();
+    Info.Focusable = TabStop() && CanFocus();
+    Info.Focused = Focused();
+}
+
+void TWinControl::SetAccessibleValue(int /*Value*/) {}
+
+void TWinControl::AccessibleValueChanged() {
+    if (FHost == nullptr)
+        return;
+    TAccessibleInfo Info;
+    GetAccessibleInfo(Info);
+    HostAccessibleValueChanged(FHost, Info);
 }
 
 // What the window system does with a message nobody handled.

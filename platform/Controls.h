@@ -86,6 +86,9 @@ public:
     void SetEnabled(bool Value);
     int Tag() const { return FTag; }
     void SetTag(int Value) { FTag = Value; }
+    // A short text about the control; assistive tools take it as the control's name.
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& Value) { FHint = Value; }
 
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
@@ -164,6 +167,7 @@ private:
     bool FVisible = true;
     bool FEnabled = true;
     int FTag = 0;
+    String FHint;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     bool FClicked = false;
     // Wheel turns not yet worth a whole notch.
@@ -207,6 +211,13 @@ public:
     void HandleNeeded();
     void Invalidate() override;
 
+    // What assistive tools are told about the control. Each class fills in its own part after
+    // its base class's; the base names the control by its Hint, or else by its Name.
+    virtual void GetAccessibleInfo(TAccessibleInfo& Info);
+    // An assistive tool asks for a new value. A control that reports a value takes it as if
+    // its own setter had been called; others ignore it.
+    virtual void SetAccessibleValue(int Value);
+
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TNotifyEvent OnEnter;
@@ -241,6 +252,9 @@ protected:
     // Creates the native window that CreateParams describes.
     virtual void CreateWnd();
     virtual void DestroyWnd();
+    // Tells assistive tools that the value the control reports has changed; a control that
+    // reports a value calls it on every change.
+    void AccessibleValueChanged();
 
 private:
     friend class TControl;

@@ -63,6 +63,13 @@ void TForm::CreateParams(TCreateParams& Params) {
     Params.FixedSize = FixedFrame();
 }
 
+void TForm::GetAccessibleInfo(TAccessibleInfo& Info) {
+    TWinControl::GetAccessibleInfo(Info);
+    if (Parent() == nullptr)
+        Info.Role = FBorderStyle == bsDialog ? arDialog : arWindow;
+    Info.Name = FCaption;
+}
+
 void TForm::CenterOnDesktop() {
     const TRect Desktop = HostDesktopRect(Host());
     const int64_t Left = Desktop.Left + (int64_t{Desktop.Width()} - Width()) / 2;

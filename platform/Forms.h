@@ -55,6 +55,9 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+    // A top-level form with the dialog frame is a dialog, any other a window; either is named
+    // by its caption.
+    void GetAccessibleInfo(TAccessibleInfo& Info) override;
     void Dispatch(TMessage& Message) override;
     // Tab and Shift+Tab, and the arrows unless the control claims them, move the focus.
     virtual void CMDialogKey(TMessage& Message);

@@ -31,19 +31,6 @@
 #include "platform/private/HostInput.h"
 #include "platform/private/QtFont.h"
 
-// A native window and the client it reports to. The client is cleared when the platform lets
-// go of the window, so late events reach no one.
-class THostWindow {
-public:
-    THostWindow(THostClient* AClient, TWindowKind AKind) : Client(AClient), Kind(AKind) {}
-    virtual ~THostWindow() = default;
-    virtual QWidget* Widget() = 0;
-
-    THostClient* Client;
-    const TWindowKind Kind;
-    bool FixedSize = false;
-};
-
 namespace {
 
 // Set while the platform moves the toolkit's focus, so the resulting focus events are not

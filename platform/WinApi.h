@@ -40,6 +40,29 @@ struct TCreateParams {
     bool FixedSize = false; // top level: the user may not resize it
 };
 
+// What assistive tools (screen readers, magnifiers, test robots) are told about a windowed
+// control: each class fills in its own part, as it does for TCreateParams. Labels and check
+// boxes are the toolkit's own widgets and describe themselves.
+enum TAccessibleRole {
+    arClient, // a plain area
+    arWindow, // a top-level window
+    arDialog, // a top-level window with a dialog's frame
+    arSlider  // a value the user moves within a range
+};
+struct TAccessibleInfo {
+    TAccessibleRole Role = arClient;
+    String Name;
+    // The control reports Value within MinValue..MaxValue, and takes a new one from a tool.
+    bool HasValue = false;
+    int Value = 0;
+    int MinValue = 0;
+    int MaxValue = 0;
+    int MinIncrement = 0; // the smallest step the control makes
+    bool Enabled = true;
+    bool Focusable = false;
+    bool Focused = false;
+};
+
 // Window messages.
 constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_SETFOCUS = 0x0007;

@@ -9,6 +9,7 @@ packages=(
     fontconfig fonts-dejavu-core
     xvfb xauth xdotool x11-utils x11-apps libx11-dev libxcb1-dev
     qt6-wayland weston
+    dbus at-spi2-core libatspi2.0-dev
 )
 # Extra packages may be asked for by the caller (the fuzzing build adds clang, for example).
 packages+=("$@")

@@ -15,8 +15,8 @@
 #include "platform/Types.h"
 #include "platform/WinApi.h"
 
+class QWidget;
 class TBitmap;
-class THostWindow;
 
 // What a window knows of its control.
 class THostClient {
@@ -28,6 +28,19 @@ public:
 
 protected:
     ~THostClient() = default;
+};
+
+// A native window and the client it reports to. The client is cleared when the platform lets
+// go of the window, so late events reach no one.
+class THostWindow {
+public:
+    THostWindow(THostClient* AClient, TWindowKind AKind) : Client(AClient), Kind(AKind) {}
+    virtual ~THostWindow() = default;
+    virtual QWidget* Widget() = 0;
+
+    THostClient* Client;
+    const TWindowKind Kind;
+    bool FixedSize = false;
 };
 
 // Messages a window sends to its control besides the ordinary window messages.
@@ -42,6 +55,12 @@ constexpr UINT HM_DIALOGKEY = HM_BASE + 3;
 constexpr UINT HM_CHECKED = HM_BASE + 4;
 // The window manager moved or resized a top-level window (LParam: const TRect* of its bounds).
 constexpr UINT HM_MOVED = HM_BASE + 5;
+// An assistive tool asks about the control (LParam: TAccessibleInfo* to fill in).
+constexpr UINT HM_GETACCESSIBLE = HM_BASE + 6;
+// An assistive tool asks for a new value (LParam: the value).
+constexpr UINT HM_SETVALUE = HM_BASE + 7;
+// An assistive tool asks for the keyboard focus to move to the control.
+constexpr UINT HM_TAKEFOCUS = HM_BASE + 8;
 
 // Why the platform moves the focus. Keyboard reasons make the toolkit's styles draw their focus
 // cue.
