@@ -51,16 +51,16 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType Type) override {
         if (Type == QAccessible::ValueInterface)
-            return Describe().HasValue ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+            return Description().HasValue ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
         return QAccessibleWidget::interface_cast(Type);
     }
 
-    QAccessible::Role role() const override { return ToQtRole(Describe().Role); }
+    QAccessible::Role role() const override { return ToQtRole(Description().Role); }
 
     QString text(QAccessible::Text Type) const override {
         if (Type != QAccessible::Name && Type != QAccessible::Value)
             return QAccessibleWidget::text(Type);
-        const TAccessibleInfo Info = Describe();
+        const TAccessibleInfo Info = Description();
         if (Type == QAccessible::Value)
             return Info.HasValue ? QString::number(Info.Value) : QString();
         return QString::fromUtf8(Info.Name.data(), static_cast<qsizetype>(Info.Name.size()));
@@ -68,7 +68,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State State = QAccessibleWidget::state();
-        const TAccessibleInfo Info = Describe();
+        const TAccessibleInfo Info = Description();
         State.disabled = State.disabled || !Info.Enabled;
         State.focusable = Info.Focusable;
         State.focused = Info.Focused;
@@ -77,7 +77,7 @@ public:
 
     // Actions: the focus for a control that takes it, and one step either way for a value.
     QStringList actionNames() const override {
-        const TAccessibleInfo Info = Describe();
+        const TAccessibleInfo Info = Description();
         QStringList Names;
         if (!Info.Enabled)
             return Names;
@@ -95,7 +95,7 @@ public:
             return Ask(HM_TAKEFOCUS);
         // A step of at least 1, computed in 64 bits and kept within int; the control clamps
         // the value into its range.
-        const TAccessibleInfo Info = Describe();
+        const TAccessibleInfo Info = Description();
         const int64_t Step = std::max(Info.MinIncrement, 1);
         const int64_t Target = Info.Value + (Name == increaseAction() ? Step : -Step);
         Ask(HM_SETVALUE, std::clamp<int64_t>(Target, INT_MIN, INT_MAX));
@@ -103,10 +103,10 @@ public:
 
     QStringList keyBindingsForAction(const QString& /*Name*/) const override { return {}; }
 
-    QVariant currentValue() const override { return Describe().Value; }
-    QVariant minimumValue() const override { return Describe().MinValue; }
-    QVariant maximumValue() const override { return Describe().MaxValue; }
-    QVariant minimumStepSize() const override { return Describe().MinIncrement; }
+    QVariant currentValue() const override { return Description().Value; }
+    QVariant minimumValue() const override { return Description().MinValue; }
+    QVariant maximumValue() const override { return Description().MaxValue; }
+    QVariant minimumStepSize() const override { return Description().MinIncrement; }
 
     void setCurrentValue(const QVariant& Value) override {
         int Requested = 0;
@@ -117,7 +117,7 @@ public:
 private:
     THostWindow* Window() const { return dynamic_cast<THostWindow*>(widget()); }
 
-    TAccessibleInfo Describe() const {
+    TAccessibleInfo Description() const {
         const THostWindow* W = Window();
         if (W != nullptr && W == GAnnouncing)
             return *GAnnounced;
