@@ -16,7 +16,36 @@ constexpr TKeyPair kKeys[] = {
     {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},  {Qt::Key_PageDown, VK_NEXT},
     {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},     {Qt::Key_Left, VK_LEFT},
     {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Menu, VK_APPS},
+};
+
+// The classic cursor numbers (crNone -1 ... crSizeAll -22), which the host takes as they are.
+struct TCursorShape {
+    int Cursor;
+    Qt::CursorShape Shape;
+};
+constexpr TCursorShape kCursorShapes[] = {
+    {-1, Qt::BlankCursor},         // crNone
+    {-2, Qt::ArrowCursor},         // crArrow
+    {-3, Qt::CrossCursor},         // crCross
+    {-4, Qt::IBeamCursor},         // crIBeam
+    {-6, Qt::SizeBDiagCursor},     // crSizeNESW
+    {-7, Qt::SizeVerCursor},       // crSizeNS
+    {-8, Qt::SizeFDiagCursor},     // crSizeNWSE
+    {-9, Qt::SizeHorCursor},       // crSizeWE
+    {-10, Qt::UpArrowCursor},      // crUpArrow
+    {-11, Qt::WaitCursor},         // crHourGlass
+    {-12, Qt::DragMoveCursor},     // crDrag
+    {-13, Qt::ForbiddenCursor},    // crNoDrop
+    {-14, Qt::SplitHCursor},       // crHSplit
+    {-15, Qt::SplitVCursor},       // crVSplit
+    {-16, Qt::DragCopyCursor},     // crMultiDrag
+    {-17, Qt::WaitCursor},         // crSQLWait
+    {-18, Qt::ForbiddenCursor},    // crNo
+    {-19, Qt::BusyCursor},         // crAppStart
+    {-20, Qt::WhatsThisCursor},    // crHelp
+    {-21, Qt::PointingHandCursor}, // crHandPoint
+    {-22, Qt::SizeAllCursor},      // crSizeAll
 };
 
 } // namespace
@@ -53,6 +82,13 @@ WPARAM MouseKeysOf(uint32_t Buttons, uint32_t Modifiers) {
     if (Modifiers & Qt::ControlModifier)
         Keys |= MK_CONTROL;
     return Keys;
+}
+
+int CursorShapeOf(int Cursor) {
+    for (const TCursorShape& Entry : kCursorShapes)
+        if (Entry.Cursor == Cursor)
+            return Entry.Shape;
+    return -1;
 }
 
 void SyncModifierKeys(uint32_t Modifiers) {

@@ -24,13 +24,18 @@ std::vector<String> StoredNames(const char* ClassName) {
 
 const std::vector<String> kFont = {"Font.Charset", "Font.Color", "Font.Height", "Font.Name",
                                    "Font.Style"};
+const std::vector<String> kConstraints = {"Constraints.MaxHeight", "Constraints.MaxWidth",
+                                          "Constraints.MinHeight", "Constraints.MinWidth"};
 
-// Names with the font's five inserted where "Font" stands.
-std::vector<String> WithFont(std::initializer_list<const char*> Names) {
+// Names with the font's five inserted where "Font" stands and the four constraints where
+// "Constraints" stands.
+std::vector<String> Expand(std::initializer_list<const char*> Names) {
     std::vector<String> Out;
     for (const char* Name : Names) {
         if (String(Name) == "Font")
             Out.insert(Out.end(), kFont.begin(), kFont.end());
+        else if (String(Name) == "Constraints")
+            Out.insert(Out.end(), kConstraints.begin(), kConstraints.end());
         else
             Out.push_back(Name);
     }
@@ -43,34 +48,129 @@ TEST(Streaming, PlatformClassesListTheirPropertiesInStoredOrder) {
         std::vector<String> Names;
     };
     const Case Cases[] = {
-        {"TForm", WithFont({"Tag",
-                            "Left",
-                            "Top",
-                            "Width",
-                            "Height",
-                            "BorderStyle",
-                            "Caption",
-                            "ClientHeight",
-                            "ClientWidth",
-                            "Color",
-                            "Enabled",
-                            "Font",
-                            "OldCreateOrder",
-                            "Position",
-                            "Visible",
-                            "PixelsPerInch",
-                            "TextHeight",
-                            "OnClick",
-                            "OnDblClick",
-                            "OnKeyDown",
-                            "OnKeyUp"})},
-        {"TLabel", WithFont({"Tag", "Left", "Top", "Width", "Height", "AutoSize", "Caption",
-                             "Color", "Enabled", "Font", "ParentFont", "Visible", "OnClick",
-                             "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"})},
-        {"TCheckBox",
-         WithFont({"Tag", "Left", "Top", "Width", "Height", "Caption", "Checked", "Color",
-                   "Enabled", "Font", "ParentFont", "TabOrder", "TabStop", "Visible", "OnClick",
-                   "OnEnter", "OnExit", "OnKeyDown", "OnKeyUp"})},
+        {"TForm", Expand({"Tag",
+                          "Left",
+                          "Top",
+                          "Width",
+                          "Height",
+                          "Cursor",
+                          "Hint",
+                          "HelpType",
+                          "HelpKeyword",
+                          "HelpContext",
+                          "Align",
+                          "Anchors",
+                          "BorderStyle",
+                          "Caption",
+                          "ClientHeight",
+                          "ClientWidth",
+                          "Color",
+                          "Constraints",
+                          "Ctl3D",
+                          "DragKind",
+                          "DragMode",
+                          "Enabled",
+                          "Font",
+                          "OldCreateOrder",
+                          "PopupMenu",
+                          "Position",
+                          "ShowHint",
+                          "Visible",
+                          "PixelsPerInch",
+                          "TextHeight",
+                          "OnCanResize",
+                          "OnClick",
+                          "OnConstrainedResize",
+                          "OnContextPopup",
+                          "OnDblClick",
+                          "OnDragDrop",
+                          "OnDragOver",
+                          "OnKeyDown",
+                          "OnKeyPress",
+                          "OnKeyUp",
+                          "OnMouseDown",
+                          "OnMouseMove",
+                          "OnMouseUp",
+                          "OnResize"})},
+        {"TLabel", Expand({"Tag",
+                           "Left",
+                           "Top",
+                           "Width",
+                           "Height",
+                           "Cursor",
+                           "Hint",
+                           "HelpType",
+                           "HelpKeyword",
+                           "HelpContext",
+                           "Align",
+                           "Anchors",
+                           "AutoSize",
+                           "Caption",
+                           "Color",
+                           "Constraints",
+                           "DragCursor",
+                           "DragKind",
+                           "DragMode",
+                           "Enabled",
+                           "Font",
+                           "ParentFont",
+                           "ParentShowHint",
+                           "PopupMenu",
+                           "ShowHint",
+                           "Visible",
+                           "OnClick",
+                           "OnContextPopup",
+                           "OnDblClick",
+                           "OnDragDrop",
+                           "OnDragOver",
+                           "OnEndDrag",
+                           "OnMouseDown",
+                           "OnMouseMove",
+                           "OnMouseUp",
+                           "OnStartDrag"})},
+        {"TCheckBox", Expand({"Tag",
+                              "Left",
+                              "Top",
+                              "Width",
+                              "Height",
+                              "Cursor",
+                              "Hint",
+                              "HelpType",
+                              "HelpKeyword",
+                              "HelpContext",
+                              "Anchors",
+                              "Caption",
+                              "Checked",
+                              "Color",
+                              "Constraints",
+                              "Ctl3D",
+                              "DragCursor",
+                              "DragKind",
+                              "DragMode",
+                              "Enabled",
+                              "Font",
+                              "ParentCtl3D",
+                              "ParentFont",
+                              "ParentShowHint",
+                              "PopupMenu",
+                              "ShowHint",
+                              "TabOrder",
+                              "TabStop",
+                              "Visible",
+                              "OnClick",
+                              "OnContextPopup",
+                              "OnDragDrop",
+                              "OnDragOver",
+                              "OnEndDrag",
+                              "OnEnter",
+                              "OnExit",
+                              "OnKeyDown",
+                              "OnKeyPress",
+                              "OnKeyUp",
+                              "OnMouseDown",
+                              "OnMouseMove",
+                              "OnMouseUp",
+                              "OnStartDrag"})},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(StoredNames(C.Class), C.Names) << C.Class;
@@ -107,22 +207,88 @@ void RegisterFragmentProbe() {
         .TabOrder()
         .TabStop()
         .Visible()
+        .Cursor()
+        .Hint()
+        .Help()
+        .Align()
+        .Anchors()
+        .Constraints()
+        .Ctl3D()
+        .DragCursor()
+        .DragKind()
+        .DragMode()
+        .ParentCtl3D()
+        .ParentShowHint()
+        .PopupMenu()
+        .ShowHint()
         .With([](TClassBuilder<TFragmentProbe>& B) { B.Integer("C", &TFragmentProbe::SetOwn); })
+        .OnCanResize()
         .OnClick()
+        .OnConstrainedResize()
+        .OnContextPopup()
         .OnDblClick()
+        .OnDragDrop()
+        .OnDragOver()
+        .OnEndDrag()
         .FocusEvents()
         .KeyEvents()
-        .MouseEvents();
+        .MouseEvents()
+        .OnResize()
+        .OnStartDrag();
     RegisterClass<TFragmentRoot>("TFragmentRoot", "TForm")
         .Handler("Noted", &TFragmentRoot::Noted)
         .Handler("Pressed", &TFragmentRoot::Pressed);
 }
 
-const std::vector<String> kFragmentProbeNames =
-    WithFont({"A",       "Tag",       "Left",    "Top",         "Width",       "Height",
-              "B",       "Color",     "Enabled", "Font",        "ParentFont",  "TabOrder",
-              "TabStop", "Visible",   "C",       "OnClick",     "OnDblClick",  "OnEnter",
-              "OnExit",  "OnKeyDown", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+const std::vector<String> kFragmentProbeNames = Expand({"A",
+                                                        "Tag",
+                                                        "Left",
+                                                        "Top",
+                                                        "Width",
+                                                        "Height",
+                                                        "B",
+                                                        "Color",
+                                                        "Enabled",
+                                                        "Font",
+                                                        "ParentFont",
+                                                        "TabOrder",
+                                                        "TabStop",
+                                                        "Visible",
+                                                        "Cursor",
+                                                        "Hint",
+                                                        "HelpType",
+                                                        "HelpKeyword",
+                                                        "HelpContext",
+                                                        "Align",
+                                                        "Anchors",
+                                                        "Constraints",
+                                                        "Ctl3D",
+                                                        "DragCursor",
+                                                        "DragKind",
+                                                        "DragMode",
+                                                        "ParentCtl3D",
+                                                        "ParentShowHint",
+                                                        "PopupMenu",
+                                                        "ShowHint",
+                                                        "C",
+                                                        "OnCanResize",
+                                                        "OnClick",
+                                                        "OnConstrainedResize",
+                                                        "OnContextPopup",
+                                                        "OnDblClick",
+                                                        "OnDragDrop",
+                                                        "OnDragOver",
+                                                        "OnEndDrag",
+                                                        "OnEnter",
+                                                        "OnExit",
+                                                        "OnKeyDown",
+                                                        "OnKeyPress",
+                                                        "OnKeyUp",
+                                                        "OnMouseDown",
+                                                        "OnMouseMove",
+                                                        "OnMouseUp",
+                                                        "OnResize",
+                                                        "OnStartDrag"});
 
 TEST(Streaming, FragmentsAddTheirPropertiesWhereTheyArePlaced) {
     RegisterFragmentProbe();
@@ -161,7 +327,7 @@ TEST(Streaming, FragmentsApplyEachValueThroughItsOwnSetter) {
     EXPECT_FALSE(P->Visible());
     EXPECT_TRUE(P->OnClick && P->OnEnter && P->OnMouseDown);
     EXPECT_FALSE(P->OnDblClick || P->OnExit || P->OnMouseUp || P->OnMouseMove || P->OnKeyDown ||
-                 P->OnKeyUp);
+                 P->OnKeyPress || P->OnKeyUp);
 
     // TabOrder and ParentFont, each against the value the others leave.
     TFragmentRoot Second(nullptr);
