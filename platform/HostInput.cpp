@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <string_view>
+
 namespace {
 
 // Keys that map one to one; digits, letters and function keys are ranges.
@@ -18,6 +20,14 @@ constexpr TKeyPair kKeys[] = {
     {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
     {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Menu, VK_APPS},
 };
+
+// The letter keys by scan code, as X11 and Wayland number them (the kernel's + 8), in the rows of
+// the US layout, whose letters the virtual-key codes of every layout follow.
+struct TLetterRow {
+    uint32_t FirstScanCode;
+    std::string_view Letters;
+};
+constexpr TLetterRow kLetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
 
 // The classic cursor numbers (crNone -1 ... crSizeAll -22), which the host takes as they are.
 struct TCursorShape {
@@ -66,6 +76,12 @@ WORD VirtualKeyOf(int Key, uint32_t Modifiers, uint32_t NativeScanCode) {
     // 10..18 are the digits 1..9 and 19 is 0.
     if (!Keypad && NativeScanCode >= 10 && NativeScanCode <= 19)
         return static_cast<WORD>(NativeScanCode == 19 ? VK_0 : VK_0 + (NativeScanCode - 9));
+    // A letter of another alphabet (Д on a Russian layout) is known by its key's place.
+    if (Key > 0xFF && Key < Qt::Key_Escape)
+        for (const TLetterRow& Row : kLetterRows)
+            if (NativeScanCode >= Row.FirstScanCode &&
+                NativeScanCode - Row.FirstScanCode < Row.Letters.size())
+                return static_cast<WORD>(Row.Letters[NativeScanCode - Row.FirstScanCode]);
     return 0;
 }
 
