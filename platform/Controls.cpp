@@ -282,8 +282,12 @@ void TControl::UpdateBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FWidth = AWidth;
     FHeight = AHeight;
     BoundsChanged(SizeChanged);
-    if (!FAnchorMove)
+    if (!FAnchorMove) {
         UpdateAnchorRules();
+        // An aligned control that changes by itself moves those aligned after it.
+        if (FAlign != alNone && FParent != nullptr && !Loading())
+            FParent->Realign();
+    }
     if (SizeChanged && !Loading())
         Resize();
 }

@@ -213,7 +213,8 @@ public:
     void SetHelpContext(int Value) { FHelpContext = Value; }
 
     // Applied by the parent whenever its client area changes size (and, for an aligned
-    // control, when it is placed, shown or hidden), never while either is being loaded.
+    // control, when it is placed, moved, resized, shown or hidden), never while either is being
+    // loaded.
     TAlign Align() const { return FAlign; }
     // Also sets Anchors to the edges the alignment holds to.
     void SetAlign(TAlign Value);
