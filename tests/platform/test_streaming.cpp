@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
 #include "platform/FormReader.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
+#include "platform/private/HostWindows.h"
 
 namespace {
 
@@ -174,6 +178,31 @@ TEST(Streaming, PlatformClassesListTheirPropertiesInStoredOrder) {
     };
     for (const Case& C : Cases)
         EXPECT_EQ(StoredNames(C.Class), C.Names) << C.Class;
+}
+
+// The form's, the label's and the check box's new properties take effect on their native
+// windows: a disabled check box greys out, hints follow the form's ShowHint, pointers show.
+TEST(Streaming, StandardControlsShowTheirStateOnTheirWindows) {
+    TForm Form(nullptr);
+    ReadComponent("object F: TForm\n"
+                  "  Cursor = crCross\n  Hint = 'Form'\n  ShowHint = True\n"
+                  "  object L: TLabel\n    Hint = 'Label|Long'\n    Caption = 'L'\n  end\n"
+                  "  object C: TCheckBox\n    Cursor = crHandPoint\n    Hint = 'Box'\n"
+                  "    Enabled = False\n    ParentShowHint = False\n    ShowHint = False\n"
+                  "  end\n"
+                  "end\n",
+                  &Form);
+    Form.Show();
+    auto Window = [&](const char* Name) {
+        return dynamic_cast<TWinControl*>(Form.FindComponent(Name))->Host()->Widget();
+    };
+    EXPECT_EQ(Form.Host()->Widget()->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(Form.Host()->Widget()->toolTip().toStdString(), "Form");
+    EXPECT_EQ(Window("L")->toolTip().toStdString(), "Label");
+    EXPECT_FALSE(Window("L")->testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(Window("C")->isEnabled());
+    EXPECT_EQ(Window("C")->toolTip().toStdString(), "");
+    EXPECT_EQ(Window("C")->cursor().shape(), Qt::PointingHandCursor);
 }
 
 // ---------------------------------------------------------------------------------------------
