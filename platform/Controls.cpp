@@ -52,21 +52,35 @@ int64_t MulDivRound(int64_t A, int64_t B, int64_t C) {
     return N >= 0 ? (N + C / 2) / C : -((-N + C / 2) / C);
 }
 
-// One axis of AnchoredBounds: Start and Size along it, and whether the near (left, top) and
-// far (right, bottom) edges are anchored.
-void AnchorAxis(int Start, int Size, int OldParent, int NewParent, bool Near, bool Far,
-                int& NewStart, int& NewSize) {
+// One axis of AnchoredBounds: the control's Start and End along it, and whether the near (left,
+// top) and far (right, bottom) edges are anchored. The new sides saturate.
+void AnchorAxis(int Start, int End, int OldParent, int NewParent, bool Near, bool Far,
+                int& NewStart, int& NewEnd) {
     const int64_t Delta = int64_t{NewParent} - OldParent;
     int64_t S = Start;
-    int64_t Z = Size;
+    int64_t Size = int64_t{End} - Start;
     if (Near && Far)
-        Z += Delta;
+        Size += Delta;
     else if (Far)
         S += Delta;
     else if (!Near && OldParent > 0)
-        S = MulDivRound(int64_t{Start} + Size / 2, NewParent, OldParent) - Size / 2;
+        S = MulDivRound(S + Size / 2, NewParent, OldParent) - Size / 2;
     NewStart = ClampToInt(S);
-    NewSize = ClampToInt(std::max<int64_t>(Z, 0));
+    NewEnd = ClampToInt(S + std::max<int64_t>(Size, 0));
+}
+
+// The rectangle of a control's bounds, its far sides saturated: unchecked sizes may reach past
+// the 32-bit range.
+TRect SaturatedBounds(int Left, int Top, int Width, int Height) {
+    return TRect{Left, Top, ClampToInt(int64_t{Left} + Width), ClampToInt(int64_t{Top} + Height)};
+}
+
+// A rectangle's width and height, never below 0, whatever its sides.
+int WidthOf(const TRect& R) {
+    return ClampToInt(std::max<int64_t>(int64_t{R.Right} - R.Left, 0));
+}
+int HeightOf(const TRect& R) {
+    return ClampToInt(std::max<int64_t>(int64_t{R.Bottom} - R.Top, 0));
 }
 
 // Sets a flag for the life of a scope.
@@ -129,12 +143,12 @@ String GetLongHint(const String& Hint) {
 
 TRect AnchoredBounds(const TRect& Original, TPoint OriginalParentSize, TPoint ParentSize,
                      TAnchors Anchors) {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-    AnchorAxis(Original.Left, Original.Width(), OriginalParentSize.X, ParentSize.X,
-               Anchors.Contains(akLeft), Anchors.Contains(akRight), Left, Width);
-    AnchorAxis(Original.Top, Original.Height(), OriginalParentSize.Y, ParentSize.Y,
-               Anchors.Contains(akTop), Anchors.Contains(akBottom), Top, Height);
-    return TRect{Left, Top, ClampToInt(int64_t{Left} + Width), ClampToInt(int64_t{Top} + Height)};
+    TRect R;
+    AnchorAxis(Original.Left, Original.Right, OriginalParentSize.X, ParentSize.X,
+               Anchors.Contains(akLeft), Anchors.Contains(akRight), R.Left, R.Right);
+    AnchorAxis(Original.Top, Original.Bottom, OriginalParentSize.Y, ParentSize.Y,
+               Anchors.Contains(akTop), Anchors.Contains(akBottom), R.Top, R.Bottom);
+    return R;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -332,7 +346,7 @@ void TControl::UpdateAnchorRules() {
     FAnchorRulesValid = FParent != nullptr && !Loading();
     if (!FAnchorRulesValid)
         return;
-    FAnchorOrigin = BoundsRect();
+    FAnchorOrigin = SaturatedBounds(FLeft, FTop, FWidth, FHeight);
     FAnchorParentSize = TPoint{FParent->ClientWidth(), FParent->ClientHeight()};
 }
 
@@ -916,9 +930,9 @@ void TWinControl::Realign() {
 // loaded keep their stored bounds.
 void TWinControl::AlignControls(TRect& Rect) {
     const std::vector<TControl*> Children = FControls;
-    const auto ByParent = [](TControl& C, int L, int T, int W, int H) {
+    const auto ByParent = [](TControl& C, int64_t L, int64_t T, int W, int H) {
         const TFlagScope Moving(C.FAnchorMove);
-        C.SetBounds(L, T, std::max(W, 0), std::max(H, 0));
+        C.SetBounds(ClampToInt(L), ClampToInt(T), std::max(W, 0), std::max(H, 0));
     };
     for (TAlign Kind : {alTop, alBottom, alLeft, alRight, alClient}) {
         std::vector<TControl*> Aligned;
@@ -940,17 +954,18 @@ void TWinControl::AlignControls(TRect& Rect) {
             }
         });
         for (TControl* C : Aligned) {
-            const int W = Rect.Width();
-            const int H = Rect.Height();
+            const int W = WidthOf(Rect);
+            const int H = HeightOf(Rect);
             switch (Kind) {
             case alTop:
                 ByParent(*C, Rect.Left, Rect.Top, W, C->Height());
                 Rect.Top = ClampToInt(int64_t{Rect.Top} + C->Height());
                 break;
             case alBottom:
-                ByParent(*C, Rect.Left, Rect.Bottom - C->Height(), W, C->Height());
+                ByParent(*C, Rect.Left, int64_t{Rect.Bottom} - C->Height(), W, C->Height());
                 // Limits may have changed the height: the bottom edge stays where it belongs.
-                ByParent(*C, Rect.Left, Rect.Bottom - C->Height(), C->Width(), C->Height());
+                ByParent(*C, Rect.Left, int64_t{Rect.Bottom} - C->Height(), C->Width(),
+                         C->Height());
                 Rect.Bottom = ClampToInt(int64_t{Rect.Bottom} - C->Height());
                 break;
             case alLeft:
@@ -958,8 +973,8 @@ void TWinControl::AlignControls(TRect& Rect) {
                 Rect.Left = ClampToInt(int64_t{Rect.Left} + C->Width());
                 break;
             case alRight:
-                ByParent(*C, Rect.Right - C->Width(), Rect.Top, C->Width(), H);
-                ByParent(*C, Rect.Right - C->Width(), Rect.Top, C->Width(), C->Height());
+                ByParent(*C, int64_t{Rect.Right} - C->Width(), Rect.Top, C->Width(), H);
+                ByParent(*C, int64_t{Rect.Right} - C->Width(), Rect.Top, C->Width(), C->Height());
                 Rect.Right = ClampToInt(int64_t{Rect.Right} - C->Width());
                 break;
             default:
@@ -975,7 +990,7 @@ void TWinControl::AlignControls(TRect& Rect) {
             continue;
         const TRect R =
             AnchoredBounds(C->FAnchorOrigin, C->FAnchorParentSize, ParentSize, C->FAnchors);
-        ByParent(*C, R.Left, R.Top, R.Width(), R.Height());
+        ByParent(*C, R.Left, R.Top, WidthOf(R), HeightOf(R));
     }
 }
 

@@ -115,7 +115,8 @@ String GetLongHint(const String& Hint);
 // OriginalParentSize, when its bounds were Original, to ParentSize: an edge anchored on the
 // right or bottom keeps its distance from that edge (the control stretches when anchored on
 // both sides), and a control anchored on neither side of an axis keeps its centre at the same
-// proportion of the parent (rounded half away from zero). Sizes never go below 0.
+// proportion of the parent (rounded half away from zero). Sizes never go below 0, and sides
+// beyond the 32-bit range saturate.
 TRect AnchoredBounds(const TRect& Original, TPoint OriginalParentSize, TPoint ParentSize,
                      TAnchors Anchors);
 

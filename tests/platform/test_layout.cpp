@@ -56,15 +56,20 @@ TEST(Layout, AnchoredBoundsKeepTheAnchoredEdgesOrTheCentre) {
         EXPECT_EQ(AnchoredBounds(Original, From, C.NewParent, C.Anchors), C.Expected) << C.Name;
     }
     // Far beyond the 32-bit range the sides saturate instead of overflowing.
-    const TRect Far = AnchoredBounds(Bounds(2000000000, 0, 10, 10), {1, 1}, {2000000000, 1}, {});
-    EXPECT_EQ(Far.Left, 2147483647);
+    const TRect Far =
+        AnchoredBounds(Rect(2000000000, 0, 2000000010, 10), {1, 1}, {2000000000, 1}, {akTop});
+    EXPECT_EQ(Far, Rect(2147483647, 0, 2147483647, 10));
+    const TRect Wide = AnchoredBounds(Rect(-2000000000, 0, 2000000000, 10), {10, 10},
+                                      {2000000000, 10}, {akLeft, akRight});
+    EXPECT_EQ(Wide, Rect(-2000000000, 0, 2147483647, 10));
 }
 
 // A child of the container, placed at its bounds.
-TWinControl* Child(TWinControl& Parent, TRect R, TAlign Align = alNone) {
+TWinControl* Child(TWinControl& Parent, int Left, int Top, int Width, int Height,
+                   TAlign Align = alNone) {
     auto* C = new TWinControl(&Parent);
     C->SetParent(&Parent);
-    C->SetBounds(R.Left, R.Top, R.Width(), R.Height());
+    C->SetBounds(Left, Top, Width, Height);
     C->SetAlign(Align);
     return C;
 }
@@ -76,12 +81,12 @@ TEST(Layout, AlignedChildrenStackAlongTheEdgesAndTheClientOneTakesTheRest) {
     Parent.SetBounds(0, 0, 300, 200);
     // Held back while the children come, so each takes its place by where it was put.
     Parent.SetLoading(true);
-    TWinControl* Client = Child(Parent, Bounds(50, 50, 10, 10), alClient);
-    TWinControl* TopLower = Child(Parent, Bounds(0, 40, 10, 20), alTop);
-    TWinControl* TopUpper = Child(Parent, Bounds(0, 5, 10, 10), alTop);
-    TWinControl* Bottom = Child(Parent, Bounds(0, 150, 10, 30), alBottom);
-    TWinControl* Left = Child(Parent, Bounds(0, 0, 40, 10), alLeft);
-    TWinControl* Right = Child(Parent, Bounds(0, 0, 25, 10), alRight);
+    TWinControl* Client = Child(Parent, 50, 50, 10, 10, alClient);
+    TWinControl* TopLower = Child(Parent, 0, 40, 10, 20, alTop);
+    TWinControl* TopUpper = Child(Parent, 0, 5, 10, 10, alTop);
+    TWinControl* Bottom = Child(Parent, 0, 150, 10, 30, alBottom);
+    TWinControl* Left = Child(Parent, 0, 0, 40, 10, alLeft);
+    TWinControl* Right = Child(Parent, 0, 0, 25, 10, alRight);
     Parent.SetLoading(false);
     Parent.Realign();
     EXPECT_EQ(TopUpper->BoundsRect(), Bounds(0, 0, 300, 10));
@@ -115,7 +120,7 @@ TEST(Layout, AlignedChildrenStackAlongTheEdgesAndTheClientOneTakesTheRest) {
 TEST(Layout, AnchorsKeepTheDistanceFromTheControlsOwnLastPlace) {
     TWinControl Parent(nullptr);
     Parent.SetBounds(0, 0, 300, 200);
-    TWinControl* C = Child(Parent, Bounds(200, 150, 50, 20));
+    TWinControl* C = Child(Parent, 200, 150, 50, 20);
     C->SetAnchors({akRight, akBottom});
     Parent.SetBounds(0, 0, 320, 210);
     EXPECT_EQ(C->BoundsRect(), Bounds(220, 160, 50, 20));
@@ -123,9 +128,22 @@ TEST(Layout, AnchorsKeepTheDistanceFromTheControlsOwnLastPlace) {
     Parent.SetBounds(0, 0, 340, 200);
     EXPECT_EQ(C->BoundsRect(), Bounds(120, 150, 50, 20));
     // Default anchors never move a control.
-    TWinControl* Still = Child(Parent, Bounds(10, 10, 50, 20));
+    TWinControl* Still = Child(Parent, 10, 10, 50, 20);
     Parent.SetBounds(0, 0, 100, 50);
     EXPECT_EQ(Still->BoundsRect(), Bounds(10, 10, 50, 20));
+}
+
+// Controls placed and sized far beyond any screen are anchored and aligned without overflow.
+TEST(Layout, ExtremeBoundsSaturateInsteadOfOverflowing) {
+    TWinControl Parent(nullptr);
+    Parent.SetBounds(0, 0, 300, 200);
+    TWinControl* Anchored = Child(Parent, 2000000000, -2000000000, 2000000000, 2000000000);
+    Anchored->SetAnchors({akRight, akBottom});
+    TWinControl* Aligned = Child(Parent, 0, 0, 2000000000, 2000000000, alBottom);
+    Child(Parent, 0, 0, 2000000000, 10, alRight);
+    Parent.SetBounds(0, 0, 2000000000, -2000000000);
+    EXPECT_EQ(Anchored->Left(), 2147483647);
+    EXPECT_EQ(Aligned->Width(), 2000000000);
 }
 
 // While a description is read nothing is aligned or anchored, even when the form's size comes
