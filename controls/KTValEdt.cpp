@@ -810,12 +810,18 @@ void ColorSetProperties(TClassBuilder<TSliderEdit>& B) {
 
 } // namespace
 
-// The control's properties in the order a form description stores them: the platform's shared
-// ones sit among the control's own, in the order of their names.
+// The control's properties in the order a form description stores them: every control's head
+// (tag, bounds, pointer, hint and help) first, then the platform's shared properties among the
+// control's own, mostly in the order of their names, then the events.
 void RegisterKTValEdt() {
     static const bool Registered = [] {
         RegisterClass<TSliderEdit>("TSliderEdit")
             .TagAndBounds()
+            .Cursor()
+            .Hint()
+            .Help()
+            .Align()
+            .Anchors()
             .Enum<TBevelCut>("BevelStyle",
                              {{"bvNone", bvNone},
                               {"bvLowered", bvLowered},
@@ -825,7 +831,12 @@ void RegisterKTValEdt() {
             .Integer("BevelWidth", &TSliderEdit::SetBevelWidth)
             .Integer("BorderWidth", &TSliderEdit::SetBorderWidth)
             .With(ColorSetProperties)
+            .Constraints()
+            .Ctl3D()
             .Integer("DisplayWidth", &TSliderEdit::SetDisplayWidth)
+            .DragCursor()
+            .DragKind()
+            .DragMode()
             .Enabled()
             .Boolean("FocusRect", &TSliderEdit::SetFocusRect)
             .Font()
@@ -833,6 +844,10 @@ void RegisterKTValEdt() {
             .Integer("MaxValue", &TSliderEdit::SetMaxValue)
             .Integer("MediumChange", &TSliderEdit::SetMediumChange)
             .Integer("MinValue", &TSliderEdit::SetMinValue)
+            .ParentCtl3D()
+            .ParentShowHint()
+            .PopupMenu()
+            .ShowHint()
             .Integer("SmallChange", &TSliderEdit::SetSmallChange)
             .Enum<TRulerDirection>("RulerDirection",
                                    {{"rdHorizontal", rdHorizontal}, {"rdVertical", rdVertical}},
@@ -846,11 +861,19 @@ void RegisterKTValEdt() {
                               &TSliderEdit::SetTickStyle)
             .Integer("Value", &TSliderEdit::SetValue)
             .Visible()
+            .OnCanResize()
             .Event("OnChange", &TSliderEdit::OnChange)
+            .OnConstrainedResize()
+            .OnContextPopup()
             .OnDblClick()
+            .OnDragDrop()
+            .OnDragOver()
+            .OnEndDrag()
             .FocusEvents()
             .KeyEvents()
-            .MouseEvents();
+            .MouseEvents()
+            .OnResize()
+            .OnStartDrag();
         return true;
     }();
     (void)Registered;

@@ -17,7 +17,8 @@
 namespace {
 
 // The root the text is read into. A description names it as a plain TForm; its handlers carry
-// the names the program's form uses, so the event lines of the program's own description bind.
+// the names the program's form uses, so the event lines of the program's own description bind,
+// and there is one more for each other event type.
 class TFuzzForm : public TForm {
 public:
     using TForm::TForm;
@@ -25,6 +26,16 @@ public:
     void SliderEdit1DblClick(TObject*) {}
     void SliderEdit1MouseDown(TObject*, TMouseButton, TShiftState, int, int) {}
     void SliderEdit1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {}
+    void SliderEdit1MouseMove(TObject*, TShiftState, int, int) {}
+    void SliderEdit1Key(TObject*, WORD&, TShiftState) {}
+    void SliderEdit1KeyPress(TObject*, char&) {}
+    void SliderEdit1CanResize(TObject*, int&, int&, bool&) {}
+    void SliderEdit1ConstrainedResize(TObject*, int&, int&, int&, int&) {}
+    void SliderEdit1ContextPopup(TObject*, TPoint, bool&) {}
+    void SliderEdit1DragDrop(TObject*, TObject*, int, int) {}
+    void SliderEdit1DragOver(TObject*, TObject*, int, int, TDragState, bool&) {}
+    void SliderEdit1EndDrag(TObject*, TObject*, int, int) {}
+    void SliderEdit1StartDrag(TObject*, TDragObject*&) {}
 };
 
 } // namespace
@@ -38,7 +49,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         .Handler("SliderEdit1Change", &TFuzzForm::SliderEdit1Change)
         .Handler("SliderEdit1DblClick", &TFuzzForm::SliderEdit1DblClick)
         .Handler("SliderEdit1MouseDown", &TFuzzForm::SliderEdit1MouseDown)
-        .Handler("SliderEdit1MouseUp", &TFuzzForm::SliderEdit1MouseUp);
+        .Handler("SliderEdit1MouseUp", &TFuzzForm::SliderEdit1MouseUp)
+        .Handler("SliderEdit1MouseMove", &TFuzzForm::SliderEdit1MouseMove)
+        .Handler("SliderEdit1Key", &TFuzzForm::SliderEdit1Key)
+        .Handler("SliderEdit1KeyPress", &TFuzzForm::SliderEdit1KeyPress)
+        .Handler("SliderEdit1CanResize", &TFuzzForm::SliderEdit1CanResize)
+        .Handler("SliderEdit1ConstrainedResize", &TFuzzForm::SliderEdit1ConstrainedResize)
+        .Handler("SliderEdit1ContextPopup", &TFuzzForm::SliderEdit1ContextPopup)
+        .Handler("SliderEdit1DragDrop", &TFuzzForm::SliderEdit1DragDrop)
+        .Handler("SliderEdit1DragOver", &TFuzzForm::SliderEdit1DragOver)
+        .Handler("SliderEdit1EndDrag", &TFuzzForm::SliderEdit1EndDrag)
+        .Handler("SliderEdit1StartDrag", &TFuzzForm::SliderEdit1StartDrag);
     return 0;
 }
 

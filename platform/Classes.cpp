@@ -13,6 +13,13 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
     FComponentState << csDestroying;
+    // Those that refer to this component let it go before it goes.
+    while (!FFreeNotifies.empty()) {
+        TComponent* Other = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        std::erase(Other->FFreeNotifies, this);
+        Other->Notification(this, opRemove);
+    }
     // Free owned components, last created first; each removes itself from the list.
     FNames.clear();
     FNameCounts.clear();
@@ -54,6 +61,23 @@ void TComponent::SetReading(bool Value) {
 void TComponent::Loaded() {
     FComponentState >> csLoading;
 }
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (AComponent == nullptr || AComponent == this ||
+        std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) != FFreeNotifies.end())
+        return;
+    FFreeNotifies.push_back(AComponent);
+    AComponent->FFreeNotifies.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (AComponent == nullptr)
+        return;
+    std::erase(FFreeNotifies, AComponent);
+    std::erase(AComponent->FFreeNotifies, this);
+}
+
+void TComponent::Notification(TComponent* /*AComponent*/, TOperation /*Operation*/) {}
 
 void TComponent::InsertComponent(TComponent* AComponent) {
     FComponents.push_back(AComponent);

@@ -71,6 +71,8 @@ public:
 enum TComponentStateItem { csLoading, csReading, csWriting, csDestroying, csDesigning };
 using TComponentState = TSet<TComponentStateItem>;
 
+enum TOperation { opInsert, opRemove };
+
 class TReader;
 
 // A component may own others; an owner frees what it owns when it is destroyed.
@@ -93,9 +95,17 @@ public:
     void SetLoading(bool Value);
     void SetReading(bool Value);
 
+    // Links this component and AComponent so that each hears of the other's destruction
+    // through Notification with opRemove: a component that refers to another it does not own
+    // asks for it, and lets the reference go when told.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
 protected:
     // Called once all stored properties have been applied; clears csLoading.
     virtual void Loaded();
+    // AComponent, linked by FreeNotification, is being destroyed (opRemove).
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
 
 private:
     friend class TReader;
@@ -108,6 +118,8 @@ private:
     String FName;
     TComponentState FComponentState;
     std::vector<TComponent*> FComponents;
+    // The components linked by FreeNotification; each link is held on both sides.
+    std::vector<TComponent*> FFreeNotifies;
     // Owned components by name: the first of each name, and how many share it.
     std::unordered_map<String, TComponent*> FNames;
     std::unordered_map<String, int> FNameCounts;

@@ -51,6 +51,18 @@ TColor ReadColor(const TReadValue& Value) {
     throw EConvertError("a colour is expected");
 }
 
+TCursor ReadCursor(const TReadValue& Value) {
+    if (Value.Kind == TReadValue::vkIdent) {
+        TCursor Cursor = crDefault;
+        if (IdentToCursor(Value.Text, Cursor))
+            return Cursor;
+        throw EConvertError("'" + Value.Text + "' is not a cursor");
+    }
+    if (Value.Kind == TReadValue::vkInteger)
+        return ReadInteger(Value);
+    throw EConvertError("a cursor is expected");
+}
+
 TFontCharset ReadCharset(const TReadValue& Value) {
     static const std::pair<const char*, int> Names[] = {
         {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},      {"SYMBOL_CHARSET", 2},
@@ -153,6 +165,14 @@ void BindHandler(THandler& Out, const String& Event, const TReadValue& Value, TC
     if (Make == nullptr)
         throw EConvertError("the form has no handler '" + Value.Text + "' for " + Event);
     Out = (*Make)(Root);
+}
+
+TComponent& ReaderRoot(TReader& Reader) {
+    return Reader.Root();
+}
+
+void AddFixup(TReader& Reader, const String& Name, std::function<void(TComponent*)> Resolve) {
+    Reader.AddFixup(Name, std::move(Resolve));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,7 +402,9 @@ TReader::TPropertyObserver TReader::SetPropertyObserver(TPropertyObserver Observ
 
 void TReader::ReadRootComponent(TComponent* Root) {
     FLoaded.clear();
+    FFixups.clear();
     FLine = 1;
+    FRoot = Root;
     try {
         TLexer Lexer(FText);
         if (Lexer.Peek().Kind == TToken::tkEnd)
@@ -391,6 +413,7 @@ void TReader::ReadRootComponent(TComponent* Root) {
         if (Lexer.Peek().Kind != TToken::tkEnd)
             throw EReadError(Lexer.Peek().Line, "unexpected " + TLexer::Describe(Lexer.Peek()) +
                                                     " after the end of the form");
+        ResolveFixups();
     } catch (...) {
         // Objects already made stay with their owner, no longer marked as loading.
         for (const TMade& Made : FLoaded) {
@@ -398,6 +421,7 @@ void TReader::ReadRootComponent(TComponent* Root) {
             Made.Object->SetLoading(false);
         }
         FLoaded.clear();
+        FFixups.clear();
         RethrowAsReadError(FLine);
     }
     size_t Next = 0;
@@ -413,6 +437,27 @@ void TReader::ReadRootComponent(TComponent* Root) {
         RethrowAsReadError(FLine);
     }
     FLoaded.clear();
+}
+
+void TReader::AddFixup(const String& Name, std::function<void(TComponent*)> Resolve) {
+    FFixups.push_back({Name, FProperty, FPropertyLine, std::move(Resolve)});
+}
+
+// References name the root's own components, found by name now that every object is made.
+void TReader::ResolveFixups() {
+    for (TFixup& Fixup : FFixups) {
+        FLine = Fixup.Line;
+        TComponent* Found = FRoot->FindComponent(Fixup.Name);
+        if (Found == nullptr)
+            throw EReadError(Fixup.Line, "bad value for " + Fixup.Property +
+                                             ": the form has no component '" + Fixup.Name + "'");
+        try {
+            Fixup.Resolve(Found);
+        } catch (const std::exception& E) {
+            throw EReadError(Fixup.Line, "bad value for " + Fixup.Property + ": " + E.what());
+        }
+    }
+    FFixups.clear();
 }
 
 void TReader::RethrowAsReadError(int Line) {
@@ -515,13 +560,12 @@ void TReader::ReadObject(TLexer& Lexer, TComponent* Root, TComponent* Parent, in
         }
         if (T.Kind != TToken::tkIdent)
             throw EReadError(T.Line, "a property name expected, found " + TLexer::Describe(T));
-        ReadProperty(Lexer, *Instance, *Info, *Root);
+        ReadProperty(Lexer, *Instance, *Info);
     }
     Instance->SetReading(false);
 }
 
-void TReader::ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo& Info,
-                           TComponent& Root) {
+void TReader::ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo& Info) {
     const TToken Name = Lexer.Next();
     const TClassInfo::TProperty* Property = Info.FindProperty(Name.Text);
     if (Property == nullptr)
@@ -530,8 +574,10 @@ void TReader::ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo
     const int ValueLine = Lexer.Peek().Line;
     FLine = ValueLine;
     const TReadValue Value = ReadValue(Lexer);
+    FProperty = Name.Text;
+    FPropertyLine = Name.Line;
     try {
-        Property->Apply(Instance, Value, Root);
+        Property->Apply(Instance, Value, *this);
     } catch (const EReadError&) {
         throw;
     } catch (const std::bad_alloc&) {

@@ -18,11 +18,13 @@
 // root object is the one it is given), marks it csLoading, sets csReading while it reads the
 // object's properties, applies each property through its setter in the order the text holds
 // them, binds the root's fields to the objects of the same name and events to the root's
-// handlers by name, and calls Loaded on every object once the whole text has been read.
+// handlers by name, resolves the references to components (which may point forward), and
+// calls Loaded on every object once the whole text has been read.
 // Malformed text raises EReadError, whose message names the line and what was wrong; so does
 // any other fault while reading (a setter's exception, memory running out), and objects nested
 // more than kMaxObjectDepth deep. Nothing else escapes the reader.
 
+#include <any>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -32,7 +34,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -66,6 +67,8 @@ bool ReadBoolean(const TReadValue& Value);
 String ReadString(const TReadValue& Value);
 TColor ReadColor(const TReadValue& Value);
 TFontCharset ReadCharset(const TReadValue& Value);
+// A cursor is an identifier such as crHandPoint or a number.
+TCursor ReadCursor(const TReadValue& Value);
 
 template <typename E> using TEnumNames = std::initializer_list<std::pair<const char*, E>>;
 
@@ -93,13 +96,21 @@ template <typename E> TSet<E> ReadSet(const TReadValue& Value, TEnumNames<E> Nam
     return Result;
 }
 
-// A form's handler, of one of the event types a description can bind.
-using THandler = std::variant<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent>;
+// A form's handler: a std::function of the handler's own signature, which binds to every event
+// of exactly that type.
+using THandler = std::any;
+
+class TReader;
+// TReader::Root and TReader::AddFixup, for the builder's properties below.
+TComponent& ReaderRoot(TReader& Reader);
+void AddFixup(TReader& Reader, const String& Name, std::function<void(TComponent*)> Resolve);
 
 // What the registry knows of one class.
 struct TClassInfo {
+    // Applies a value to an instance; the reader gives access to the root and to references
+    // resolved once the whole description has been read.
     using TApply =
-        std::function<void(TComponent& Instance, const TReadValue& Value, TComponent& Root)>;
+        std::function<void(TComponent& Instance, const TReadValue& Value, TReader& Reader)>;
     struct TProperty {
         String Name;
         TApply Apply;
@@ -137,7 +148,8 @@ std::vector<String> RegisteredClassNames();
 // lambda. The properties the platform's controls share are fragments with the names they are
 // stored under (Enabled(), Font(), KeyEvents(), ...): each adds its one property or its small
 // group at the point of the call, so a class places them between its own properties in the
-// order its descriptions store them. With() places a fragment of a unit's own.
+// order its descriptions store them. With() places a fragment of a unit's own. A root class
+// names its handlers with Handler(), whatever their event type.
 template <typename T> class TClassBuilder {
 public:
     TClassBuilder(const char* ClassName, const char* ParentName)
@@ -178,6 +190,20 @@ public:
     TClassBuilder& Ignored(const char* Name) {
         return Add(Name, [](T&, const TReadValue&) {});
     }
+    // A property whose value names a component of the root. The setter receives the component
+    // once the whole description has been read, so the name may point forward; a name that
+    // finds none is an error at the property's line.
+    template <typename F> TClassBuilder& Reference(const char* Name, F Setter) {
+        FInfo->Properties.push_back(
+            {Name, [Setter](TComponent& Instance, const TReadValue& V, TReader& Reader) {
+                 if (V.Kind != TReadValue::vkIdent)
+                     throw EConvertError("the name of a component is expected");
+                 T* Self = &static_cast<T&>(Instance);
+                 AddFixup(Reader, V.Text,
+                          [Self, Setter](TComponent* Found) { std::invoke(Setter, *Self, Found); });
+             }});
+        return *this;
+    }
 
     // A fragment of the class's own: any callable that takes this builder and adds to it.
     template <typename F> TClassBuilder& With(F Fragment) {
@@ -196,7 +222,67 @@ public:
             .Integer("Width", &TControl::SetWidth)
             .Integer("Height", &TControl::SetHeight);
     }
+    TClassBuilder& Cursor() {
+        return Add("Cursor", [](T& C, const TReadValue& V) { C.SetCursor(ReadCursor(V)); });
+    }
+    TClassBuilder& Hint() { return Text("Hint", &TControl::SetHint); }
+    // HelpType, HelpKeyword, HelpContext.
+    TClassBuilder& Help() {
+        return Enum<THelpType>("HelpType", {{"htKeyword", htKeyword}, {"htContext", htContext}},
+                               &TControl::SetHelpType)
+            .Text("HelpKeyword", &TControl::SetHelpKeyword)
+            .Integer("HelpContext", &TControl::SetHelpContext);
+    }
+    TClassBuilder& Align() {
+        return Enum<TAlign>("Align",
+                            {{"alNone", alNone},
+                             {"alTop", alTop},
+                             {"alBottom", alBottom},
+                             {"alLeft", alLeft},
+                             {"alRight", alRight},
+                             {"alClient", alClient},
+                             {"alCustom", alCustom}},
+                            &TControl::SetAlign);
+    }
+    TClassBuilder& Anchors() {
+        return Add("Anchors", [](T& C, const TReadValue& V) {
+            C.SetAnchors(ReadSet<TAnchorKind>(V, {{"akLeft", akLeft},
+                                                  {"akTop", akTop},
+                                                  {"akRight", akRight},
+                                                  {"akBottom", akBottom}}));
+        });
+    }
     TClassBuilder& Color() { return Color("Color", &TControl::SetColor); }
+    // Constraints.MaxHeight, Constraints.MaxWidth, Constraints.MinHeight, Constraints.MinWidth,
+    // in this order; each a size of 0 (none) or more.
+    TClassBuilder& Constraints() {
+        auto Size = [](const TReadValue& V) {
+            const int Value = ReadInteger(V);
+            if (Value < 0)
+                throw EConvertError("a size of 0 or more is expected");
+            return Value;
+        };
+        Add("Constraints.MaxHeight",
+            [Size](T& C, const TReadValue& V) { C.Constraints()->SetMaxHeight(Size(V)); });
+        Add("Constraints.MaxWidth",
+            [Size](T& C, const TReadValue& V) { C.Constraints()->SetMaxWidth(Size(V)); });
+        Add("Constraints.MinHeight",
+            [Size](T& C, const TReadValue& V) { C.Constraints()->SetMinHeight(Size(V)); });
+        return Add("Constraints.MinWidth",
+                   [Size](T& C, const TReadValue& V) { C.Constraints()->SetMinWidth(Size(V)); });
+    }
+    TClassBuilder& Ctl3D() { return Boolean("Ctl3D", &TWinControl::SetCtl3D); }
+    TClassBuilder& DragCursor() {
+        return Add("DragCursor", [](T& C, const TReadValue& V) { C.SetDragCursor(ReadCursor(V)); });
+    }
+    TClassBuilder& DragKind() {
+        return Enum<TDragKind>("DragKind", {{"dkDrag", dkDrag}, {"dkDock", dkDock}},
+                               &TControl::SetDragKind);
+    }
+    TClassBuilder& DragMode() {
+        return Enum<TDragMode>("DragMode", {{"dmManual", dmManual}, {"dmAutomatic", dmAutomatic}},
+                               &TControl::SetDragMode);
+    }
     TClassBuilder& Enabled() { return Boolean("Enabled", &TControl::SetEnabled); }
     // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style, in this order.
     TClassBuilder& Font() {
@@ -214,20 +300,38 @@ public:
                                                    {"fsStrikeOut", fsStrikeOut}}));
         });
     }
+    TClassBuilder& ParentCtl3D() { return Boolean("ParentCtl3D", &TWinControl::SetParentCtl3D); }
     TClassBuilder& ParentFont() { return Boolean("ParentFont", &TControl::SetParentFont); }
+    TClassBuilder& ParentShowHint() {
+        return Boolean("ParentShowHint", &TControl::SetParentShowHint);
+    }
+    TClassBuilder& PopupMenu() { return Reference("PopupMenu", &TControl::SetPopupMenu); }
+    TClassBuilder& ShowHint() { return Boolean("ShowHint", &TControl::SetShowHint); }
     TClassBuilder& TabOrder() { return Integer("TabOrder", &TWinControl::SetTabOrder); }
     TClassBuilder& TabStop() { return Boolean("TabStop", &TWinControl::SetTabStop); }
     TClassBuilder& Visible() { return Boolean("Visible", &TControl::SetVisible); }
 
+    TClassBuilder& OnCanResize() { return Event("OnCanResize", &TControl::OnCanResize); }
     TClassBuilder& OnClick() { return Event("OnClick", &TControl::OnClick); }
+    TClassBuilder& OnConstrainedResize() {
+        return Event("OnConstrainedResize", &TControl::OnConstrainedResize);
+    }
+    TClassBuilder& OnContextPopup() { return Event("OnContextPopup", &TControl::OnContextPopup); }
     TClassBuilder& OnDblClick() { return Event("OnDblClick", &TControl::OnDblClick); }
+    TClassBuilder& OnDragDrop() { return Event("OnDragDrop", &TControl::OnDragDrop); }
+    TClassBuilder& OnDragOver() { return Event("OnDragOver", &TControl::OnDragOver); }
+    TClassBuilder& OnEndDrag() { return Event("OnEndDrag", &TControl::OnEndDrag); }
+    TClassBuilder& OnResize() { return Event("OnResize", &TControl::OnResize); }
+    TClassBuilder& OnStartDrag() { return Event("OnStartDrag", &TControl::OnStartDrag); }
     // OnEnter, OnExit.
     TClassBuilder& FocusEvents() {
         return Event("OnEnter", &TWinControl::OnEnter).Event("OnExit", &TWinControl::OnExit);
     }
-    // OnKeyDown, OnKeyUp.
+    // OnKeyDown, OnKeyPress, OnKeyUp.
     TClassBuilder& KeyEvents() {
-        return Event("OnKeyDown", &TWinControl::OnKeyDown).Event("OnKeyUp", &TWinControl::OnKeyUp);
+        return Event("OnKeyDown", &TWinControl::OnKeyDown)
+            .Event("OnKeyPress", &TWinControl::OnKeyPress)
+            .Event("OnKeyUp", &TWinControl::OnKeyUp);
     }
     // OnMouseDown, OnMouseMove, OnMouseUp.
     TClassBuilder& MouseEvents() {
@@ -242,8 +346,8 @@ public:
     template <typename B, typename E> TClassBuilder& Event(const char* Name, E B::*Member) {
         static_assert(std::is_base_of_v<B, T>);
         FInfo->Properties.push_back(
-            {Name, [Name, Member](TComponent& Instance, const TReadValue& V, TComponent& Root) {
-                 BindEvent<E>(static_cast<T&>(Instance).*Member, Name, V, Root);
+            {Name, [Name, Member](TComponent& Instance, const TReadValue& V, TReader& Reader) {
+                 BindEvent<E>(static_cast<T&>(Instance).*Member, Name, V, ReaderRoot(Reader));
              }});
         return *this;
     }
@@ -260,22 +364,17 @@ public:
         return *this;
     }
 
-    // Root classes: a handler that events name.
-    template <typename B> TClassBuilder& Handler(const char* Name, void (B::*Method)(TObject*)) {
+    // Root classes: a handler that events name. It binds to every event whose type is the
+    // std::function of the method's own signature (TNotifyEvent for (TObject*), TMouseEvent for
+    // (TObject*, TMouseButton, TShiftState, int, int), ...).
+    template <typename B, typename R, typename... A>
+    TClassBuilder& Handler(const char* Name, R (B::*Method)(A...)) {
+        static_assert(std::is_base_of_v<B, T>);
         FInfo->Handlers[Name] = [Method](TComponent& Root) -> THandler {
             T* Self = &dynamic_cast<T&>(Root);
-            return TNotifyEvent([Self, Method](TObject* Sender) { (Self->*Method)(Sender); });
-        };
-        return *this;
-    }
-    template <typename B>
-    TClassBuilder& Handler(const char* Name,
-                           void (B::*Method)(TObject*, TMouseButton, TShiftState, int, int)) {
-        FInfo->Handlers[Name] = [Method](TComponent& Root) -> THandler {
-            T* Self = &dynamic_cast<T&>(Root);
-            return TMouseEvent(
-                [Self, Method](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                               int Y) { (Self->*Method)(Sender, Button, Shift, X, Y); });
+            return std::function<R(A...)>([Self, Method](A... Args) -> R {
+                return (Self->*Method)(std::forward<A>(Args)...);
+            });
         };
         return *this;
     }
@@ -283,7 +382,7 @@ public:
 private:
     template <typename G> TClassBuilder& Add(const char* Name, G Apply) {
         FInfo->Properties.push_back(
-            {Name, [Apply](TComponent& Instance, const TReadValue& V, TComponent&) {
+            {Name, [Apply](TComponent& Instance, const TReadValue& V, TReader&) {
                  Apply(static_cast<T&>(Instance), V);
              }});
         return *this;
@@ -304,9 +403,10 @@ template <typename E>
 void BindEvent(E& Target, const String& Event, const TReadValue& Value, TComponent& Root) {
     THandler Handler;
     BindHandler(Handler, Event, Value, Root);
-    if (!std::holds_alternative<E>(Handler))
+    const E* Fitting = std::any_cast<E>(&Handler);
+    if (Fitting == nullptr)
         throw EConvertError("handler '" + Value.Text + "' does not fit this event");
-    Target = std::get<E>(Handler);
+    Target = *Fitting;
 }
 
 // How deep objects may nest, the root counting as the first level.
@@ -326,15 +426,28 @@ public:
     using TPropertyObserver = std::function<void(TComponent* Instance, const String& Property)>;
     static TPropertyObserver SetPropertyObserver(TPropertyObserver Observer);
 
+    // While reading: the object the description is read into.
+    TComponent& Root() const { return *FRoot; }
+    // While a property is applied: calls Resolve with the root's component named Name once the
+    // whole description has been read, before any Loaded. A name that then finds none raises
+    // EReadError at the line of that property.
+    void AddFixup(const String& Name, std::function<void(TComponent*)> Resolve);
+
 private:
     struct TToken;
     class TLexer;
+    struct TFixup {
+        String Name;
+        String Property;
+        int Line;
+        std::function<void(TComponent*)> Resolve;
+    };
+    void ResolveFixups();
     // Reads one object and its children; Parent is nullptr for the root, at Depth 1.
     void ReadObject(TLexer& Lexer, TComponent* Root, TComponent* Parent, int Depth);
     TComponent* ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Parent,
                            const TClassInfo*& Info);
-    void ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo& Info,
-                      TComponent& Root);
+    void ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo& Info);
     static TReadValue ReadValue(TLexer& Lexer);
     static void CallLoaded(TComponent* Component) { Component->Loaded(); }
     // Inside a catch block: raises what was caught as an EReadError at Line.
@@ -347,6 +460,10 @@ private:
     std::string_view FText;
     std::vector<TMade> FLoaded; // every object read, in the order made
     int FLine = 1;              // where reading is, for faults that do not know their line
+    TComponent* FRoot = nullptr;
+    String FProperty; // the property being applied, and the line of its name
+    int FPropertyLine = 0;
+    std::vector<TFixup> FFixups;
 };
 
 // Reads Text into Root.

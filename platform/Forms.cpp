@@ -186,6 +186,11 @@ void RegisterForms() {
     static const bool Registered = [] {
         RegisterClass<TForm>("TForm")
             .TagAndBounds()
+            .Cursor()
+            .Hint()
+            .Help()
+            .Align()
+            .Anchors()
             .Enum<TFormBorderStyle>("BorderStyle",
                                     {{"bsNone", bsNone},
                                      {"bsSingle", bsSingle},
@@ -198,9 +203,14 @@ void RegisterForms() {
             .Integer("ClientHeight", &TForm::SetClientHeight)
             .Integer("ClientWidth", &TForm::SetClientWidth)
             .Color()
+            .Constraints()
+            .Ctl3D()
+            .DragKind()
+            .DragMode()
             .Enabled()
             .Font()
             .Boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
+            .PopupMenu()
             .Enum<TPosition>("Position",
                              {{"poDesigned", poDesigned},
                               {"poDefault", poDefault},
@@ -211,12 +221,20 @@ void RegisterForms() {
                               {"poMainFormCenter", poMainFormCenter},
                               {"poOwnerFormCenter", poOwnerFormCenter}},
                              &TForm::SetPosition)
+            .ShowHint()
             .Visible()
             .Integer("PixelsPerInch", &TForm::SetPixelsPerInch)
             .Integer("TextHeight", &TForm::SetTextHeight)
+            .OnCanResize()
             .OnClick()
+            .OnConstrainedResize()
+            .OnContextPopup()
             .OnDblClick()
-            .KeyEvents();
+            .OnDragDrop()
+            .OnDragOver()
+            .KeyEvents()
+            .MouseEvents()
+            .OnResize();
         return true;
     }();
     (void)Registered;

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <string_view>
+
 namespace {
 
 // Keys that map one to one; digits, letters and function keys are ranges.
@@ -16,7 +18,44 @@ constexpr TKeyPair kKeys[] = {
     {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},  {Qt::Key_PageDown, VK_NEXT},
     {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},     {Qt::Key_Left, VK_LEFT},
     {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Menu, VK_APPS},
+};
+
+// The letter keys by scan code, as X11 and Wayland number them (the kernel's + 8), in the rows of
+// the US layout, whose letters the virtual-key codes of every layout follow.
+struct TLetterRow {
+    uint32_t FirstScanCode;
+    std::string_view Letters;
+};
+constexpr TLetterRow kLetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+
+// The classic cursor numbers (crNone -1 ... crSizeAll -22), which the host takes as they are.
+struct TCursorShape {
+    int Cursor;
+    Qt::CursorShape Shape;
+};
+constexpr TCursorShape kCursorShapes[] = {
+    {-1, Qt::BlankCursor},         // crNone
+    {-2, Qt::ArrowCursor},         // crArrow
+    {-3, Qt::CrossCursor},         // crCross
+    {-4, Qt::IBeamCursor},         // crIBeam
+    {-6, Qt::SizeBDiagCursor},     // crSizeNESW
+    {-7, Qt::SizeVerCursor},       // crSizeNS
+    {-8, Qt::SizeFDiagCursor},     // crSizeNWSE
+    {-9, Qt::SizeHorCursor},       // crSizeWE
+    {-10, Qt::UpArrowCursor},      // crUpArrow
+    {-11, Qt::WaitCursor},         // crHourGlass
+    {-12, Qt::DragMoveCursor},     // crDrag
+    {-13, Qt::ForbiddenCursor},    // crNoDrop
+    {-14, Qt::SplitHCursor},       // crHSplit
+    {-15, Qt::SplitVCursor},       // crVSplit
+    {-16, Qt::DragCopyCursor},     // crMultiDrag
+    {-17, Qt::WaitCursor},         // crSQLWait
+    {-18, Qt::ForbiddenCursor},    // crNo
+    {-19, Qt::BusyCursor},         // crAppStart
+    {-20, Qt::WhatsThisCursor},    // crHelp
+    {-21, Qt::PointingHandCursor}, // crHandPoint
+    {-22, Qt::SizeAllCursor},      // crSizeAll
 };
 
 } // namespace
@@ -37,6 +76,12 @@ WORD VirtualKeyOf(int Key, uint32_t Modifiers, uint32_t NativeScanCode) {
     // 10..18 are the digits 1..9 and 19 is 0.
     if (!Keypad && NativeScanCode >= 10 && NativeScanCode <= 19)
         return static_cast<WORD>(NativeScanCode == 19 ? VK_0 : VK_0 + (NativeScanCode - 9));
+    // A letter of another alphabet (Д on a Russian layout) is known by its key's place.
+    if (Key > 0xFF && Key < Qt::Key_Escape)
+        for (const TLetterRow& Row : kLetterRows)
+            if (NativeScanCode >= Row.FirstScanCode &&
+                NativeScanCode - Row.FirstScanCode < Row.Letters.size())
+                return static_cast<WORD>(Row.Letters[NativeScanCode - Row.FirstScanCode]);
     return 0;
 }
 
@@ -53,6 +98,13 @@ WPARAM MouseKeysOf(uint32_t Buttons, uint32_t Modifiers) {
     if (Modifiers & Qt::ControlModifier)
         Keys |= MK_CONTROL;
     return Keys;
+}
+
+int CursorShapeOf(int Cursor) {
+    for (const TCursorShape& Entry : kCursorShapes)
+        if (Entry.Cursor == Cursor)
+            return Entry.Shape;
+    return -1;
 }
 
 void SyncModifierKeys(uint32_t Modifiers) {

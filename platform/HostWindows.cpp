@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
@@ -99,7 +100,8 @@ private:
     // The wheel reaches the control under the pointer, focused or not. A wheel that turns only
     // sideways counts like the upright one.
     bool Wheel(QWheelEvent* E) {
-        if (Client == nullptr)
+        // A disabled window leaves the turn to its parent, as the toolkit does.
+        if (Client == nullptr || !this->isEnabled())
             return false;
         const QPoint Angle = E->angleDelta();
         const int Delta = std::clamp(Angle.y() != 0 ? Angle.y() : Angle.x(), -32768, 32767);
@@ -170,7 +172,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* E) override { SendMouse(WM_MOUSEMOVE, E); }
 
     // Auto-repeat arrives as further key-downs; its releases are dropped, so the control sees
-    // one key-up at the end.
+    // one key-up at the end. The characters a key types follow its key-down as WM_CHAR, in the
+    // program's code page ('?' for those outside it); Alt combinations and Delete type none.
     void keyPressEvent(QKeyEvent* E) override {
         const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
         if (Key == 0 || Client == nullptr)
@@ -179,7 +182,18 @@ protected:
         SetKeyState(Key, true);
         const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
         const LPARAM Data = 1 | (E->isAutoRepeat() ? LPARAM{1} << 30 : 0);
+        const QByteArray Typed = Alt || Key == VK_DELETE ? QByteArray() : E->text().toUtf8();
+        const QPointer<QWidget> Alive(this);
         Send(Client, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data);
+        if (Typed.isEmpty())
+            return;
+        const AnsiString Chars = AnsiString::FromUtf8(Typed.toStdString());
+        for (const char Char : Chars.Bytes()) {
+            // A handler may have closed the window.
+            if (Alive.isNull() || Client == nullptr)
+                return;
+            Send(Client, WM_CHAR, static_cast<unsigned char>(Char), Data);
+        }
     }
     void keyReleaseEvent(QKeyEvent* E) override {
         const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
@@ -419,6 +433,31 @@ void HostSetVisible(THostWindow* Window, bool Visible) {
     Widget->setVisible(Visible);
     if (Visible && Widget->isWindow())
         Widget->activateWindow();
+}
+
+void HostSetEnabled(THostWindow* Window, bool Enabled) {
+    if (Window == nullptr)
+        return;
+    // Should the toolkit still move its focus on, the platform is not told of it.
+    GSettingFocus = true;
+    Window->Widget()->setEnabled(Enabled);
+    GSettingFocus = false;
+}
+
+void HostSetToolTip(THostWindow* Window, const String& Text) {
+    if (Window != nullptr)
+        Window->Widget()->setToolTip(ToQString(Text));
+}
+
+// crDefault, and numbers without a shape of their own, show the parent's pointer.
+void HostSetCursor(THostWindow* Window, int Cursor) {
+    if (Window == nullptr)
+        return;
+    const int Shape = CursorShapeOf(Cursor);
+    if (Shape < 0)
+        Window->Widget()->unsetCursor();
+    else
+        Window->Widget()->setCursor(QCursor(static_cast<Qt::CursorShape>(Shape)));
 }
 
 void HostInvalidate(THostWindow* Window) {

@@ -69,9 +69,11 @@ constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_ERASEBKGND = 0x0014;
+constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_SYSKEYUP = 0x0105;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
@@ -89,6 +91,7 @@ constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 
 // Notifications of the component library itself.
 constexpr UINT CM_BASE = 0xB000;
+constexpr UINT CM_ENABLEDCHANGED = CM_BASE + 4;
 constexpr UINT CM_FONTCHANGED = CM_BASE + 14;
 constexpr UINT CM_COLORCHANGED = CM_BASE + 15;
 // Sent to the top-level form with a key (WParam) that may move the focus and the control that
@@ -103,6 +106,12 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// WM_CHAR follows the key-down of a key that types a character: the character in the program's
+// code page (Windows-1251) in WParam, the key-down's data in LParam.
+// WM_CONTEXTMENU asks for a control's context menu: after the release of the right button,
+// with the pointer's client position in LParam, or from the keyboard (the menu key, Shift+F10)
+// with the position (-1, -1).
 
 // WM_MOUSEWHEEL carries the MK_* flags in the low word of WParam and the signed distance the
 // wheel turned in its high word, WHEEL_DELTA a notch (positive away from the user); LParam holds
@@ -153,9 +162,11 @@ constexpr WORD VK_RIGHT = 39;
 constexpr WORD VK_DOWN = 40;
 constexpr WORD VK_INSERT = 45;
 constexpr WORD VK_DELETE = 46;
-constexpr WORD VK_0 = 48; // the 0 key of the main keyboard; '1'..'9' and 'A'..'Z' follow ASCII
+constexpr WORD VK_0 = 48;    // the 0 key of the main keyboard; '1'..'9' and 'A'..'Z' follow ASCII
+constexpr WORD VK_APPS = 93; // the menu key
 constexpr WORD VK_NUMPAD0 = 96;
 constexpr WORD VK_F1 = 112;
+constexpr WORD VK_F10 = 121;
 
 // Key state: the high bit of GetKeyState is set while the key is down. The host (or a test)
 // records key transitions with SetKeyState before it dispatches the message that reports them.

@@ -1,7 +1,8 @@
 #pragma once
 
 // Input translation: the toolkit's keys, buttons and modifiers as the platform's virtual-key
-// codes and message flags. Pure functions of the toolkit's numbers, so a table can test them.
+// codes and message flags, and the platform's cursors as the toolkit's pointer shapes. Pure
+// functions of the toolkit's numbers, so a table can test them.
 
 #include "platform/private/Internal.h"
 
@@ -18,3 +19,7 @@ WPARAM MouseKeysOf(uint32_t Buttons, uint32_t Modifiers);
 
 // Records Shift, Ctrl and Alt from the toolkit's modifiers in the platform's key state.
 void SyncModifierKeys(uint32_t Modifiers);
+
+// The toolkit's pointer shape (a Qt::CursorShape) for a classic cursor number, or -1 for
+// crDefault and the numbers without a shape, which show the parent's pointer.
+int CursorShapeOf(int Cursor);

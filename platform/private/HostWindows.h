@@ -74,6 +74,14 @@ THostWindow* HostCreateWindow(THostClient* Client, THostWindow* Parent, const TC
 void HostDestroyWindow(THostWindow* Window);
 void HostSetBounds(THostWindow* Window, const TRect& Bounds);
 void HostSetVisible(THostWindow* Window, bool Visible);
+// Whether the window takes mouse, keyboard and wheel input; a disabled native widget greys out,
+// a self-drawn window keeps showing its control's picture. The platform moves the focus off the
+// window before it disables it.
+void HostSetEnabled(THostWindow* Window, bool Enabled);
+// The tooltip shown once the pointer rests on the window; empty for none.
+void HostSetToolTip(THostWindow* Window, const String& Text);
+// The pointer's shape over the window, by its classic cursor number.
+void HostSetCursor(THostWindow* Window, int Cursor);
 // Schedules a repaint; the paint arrives later from the event loop.
 void HostInvalidate(THostWindow* Window);
 // Gives the window the keyboard focus, without reporting it back.

@@ -401,6 +401,22 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    "bad value for OnChange: handler 'SliderEdit1MouseDown' does not fit this "
                    "event"},
+        // A reference is resolved once everything is read; its error names the property's line.
+        TMalformed{"PopupMenuNamingNothing",
+                   "object Form1: TProbeForm\n  object S: TSliderEdit\n    PopupMenu = Nothing\n"
+                   "  end\n  object L: TLabel\n  end\nend\n",
+                   3, "bad value for PopupMenu: the form has no component 'Nothing'"},
+        TMalformed{"PopupMenuAsString",
+                   "object Form1: TProbeForm\n  object S: TSliderEdit\n    PopupMenu = 'S'\n"
+                   "  end\nend\n",
+                   3, "bad value for PopupMenu: the name of a component is expected"},
+        TMalformed{"UnknownCursor", "object Form1: TProbeForm\n  Cursor = crPointer\nend\n", 2,
+                   "bad value for Cursor: 'crPointer' is not a cursor"},
+        TMalformed{"NegativeConstraint",
+                   "object Form1: TProbeForm\n  Constraints.MinWidth = -1\nend\n", 2,
+                   "bad value for Constraints.MinWidth: a size of 0 or more is expected"},
+        TMalformed{"UnknownAnchor", "object Form1: TProbeForm\n  Anchors = [akMiddle]\nend\n", 2,
+                   "bad value for Anchors: 'akMiddle' is not one of its values"},
         TMalformed{"FieldOfOtherClass",
                    "object Form1: TProbeForm\n  object Label1: TCheckBox\n  end\nend\n", 2,
                    "the form's field 'Label1' cannot hold a TCheckBox"},

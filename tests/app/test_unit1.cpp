@@ -169,6 +169,20 @@ TEST_F(Unit1Test, RightPressOnASpinHalfWritesLabel2BeforeTheStep) {
 // ---------------------------------------------------------------------------------------------
 // Focus and dialog keys
 
+// Its controls have no alignment and the default anchors: a change of the form's size, which
+// its fixed frame leaves to the program alone, moves none of them.
+TEST_F(Unit1Test, AChangeOfTheFormsSizeMovesNoneOfItsControls) {
+    Form->Show();
+    std::vector<TRect> Before;
+    for (int I = 0; I < Form->ControlCount(); ++I)
+        Before.push_back(Form->Controls(I)->BoundsRect());
+    Form->SetBounds(Form->Left(), Form->Top(), 400, 300);
+    Form->SetBounds(Form->Left(), Form->Top(), 100, 80);
+    for (int I = 0; I < Form->ControlCount(); ++I)
+        EXPECT_EQ(Form->Controls(I)->BoundsRect(), Before[static_cast<size_t>(I)]) << I;
+    EXPECT_EQ(Before[2], Bounds(24, 48, 201, 36));
+}
+
 TEST_F(Unit1Test, ShowingTheFormFocusesTheFirstTabStop) {
     Form->Show();
     EXPECT_TRUE(Form->CheckBox1->Focused());

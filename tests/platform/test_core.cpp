@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,39 @@ TEST(Classes, FindComponentFollowsRenamesFreesAndSharedNames) {
     EXPECT_EQ(Other.FindComponent("Z"), nullptr);
 }
 
+// A reference held through FreeNotification is let go when either side is destroyed, in
+// whichever order, and never again after RemoveFreeNotification.
+TEST(Classes, FreeNotificationTellsTheOtherSideOfADestruction) {
+    struct TWatcher : TComponent {
+        using TComponent::TComponent;
+        void Notification(TComponent* AComponent, TOperation Operation) override {
+            if (Operation == opRemove)
+                Gone.push_back(reinterpret_cast<uintptr_t>(AComponent));
+        }
+        // The addresses of the components gone.
+        std::vector<uintptr_t> Gone;
+    };
+    std::vector<std::string> Freed;
+    TWatcher Watcher(nullptr);
+    auto* Watched = new TTracked(nullptr, Freed, "Watched");
+    auto* Ignored = new TTracked(nullptr, Freed, "Ignored");
+    Watcher.FreeNotification(Watched);
+    Watcher.FreeNotification(Watched);
+    Watcher.FreeNotification(Ignored);
+    Watcher.RemoveFreeNotification(Ignored);
+    const auto WatchedAddress = reinterpret_cast<uintptr_t>(Watched);
+    delete Ignored;
+    delete Watched;
+    EXPECT_EQ(Watcher.Gone, std::vector<uintptr_t>{WatchedAddress});
+    // The watcher may go first: the other side hears of it and keeps no link to it.
+    auto* Early = new TWatcher(nullptr);
+    TWatcher Late(nullptr);
+    Early->FreeNotification(&Late);
+    const auto EarlyAddress = reinterpret_cast<uintptr_t>(Early);
+    delete Early;
+    EXPECT_EQ(Late.Gone, std::vector<uintptr_t>{EarlyAddress});
+}
+
 TEST(Graphics, FontSizeAndHeightAt96PixelsPerInch) {
     TFont Font;
     EXPECT_EQ(Font.Height(), -11);
@@ -122,6 +156,73 @@ TEST(Controls, FontChangeReachesTheControlAsAMessage) {
     Control.Font()->SetName("Tahoma");
     EXPECT_EQ(Control.Count, 1);
     EXPECT_FALSE(Control.ParentFont());
+}
+
+TEST(Controls, ShortAndLongHintSplitAtTheFirstBar) {
+    struct Case {
+        const char* Hint;
+        const char* Short;
+        const char* Long;
+    };
+    const Case Cases[] = {{"", "", ""},
+                          {"Value", "Value", "Value"},
+                          {"Value|The slider's value", "Value", "The slider's value"},
+                          {"|Long only", "", "Long only"},
+                          {"Short|", "Short", ""},
+                          {"a|b|c", "a", "b|c"}};
+    for (const Case& C : Cases) {
+        EXPECT_EQ(GetShortHint(C.Hint), C.Short) << C.Hint;
+        EXPECT_EQ(GetLongHint(C.Hint), C.Long) << C.Hint;
+    }
+}
+
+// A child that follows its parent's ShowHint takes it when placed and at every change; a value
+// of its own, or ParentShowHint cleared, ends that, and setting ParentShowHint again takes the
+// parent's at once.
+TEST(Controls, ParentShowHintFollowsTheParentUntilTheControlHasItsOwn) {
+    TWinControl Parent(nullptr);
+    Parent.SetShowHint(true);
+    TWinControl Follower(nullptr);
+    TWinControl Own(nullptr);
+    TWinControl Stopped(nullptr);
+    Follower.SetParent(&Parent);
+    Own.SetParent(&Parent);
+    Stopped.SetParent(&Parent);
+    EXPECT_TRUE(Follower.ShowHint());
+    Own.SetShowHint(true);
+    EXPECT_FALSE(Own.ParentShowHint());
+    Stopped.SetParentShowHint(false);
+
+    Parent.SetShowHint(false);
+    EXPECT_FALSE(Follower.ShowHint());
+    EXPECT_TRUE(Own.ShowHint());
+    EXPECT_TRUE(Stopped.ShowHint());
+
+    Stopped.SetParentShowHint(true);
+    EXPECT_FALSE(Stopped.ShowHint());
+}
+
+// A limit that changes applies to the present size at once; a maximum below the minimum pulls
+// it down, a minimum above the maximum pushes it up.
+TEST(Controls, ConstraintsKeepTheirOrderAndApplyAtOnce) {
+    TWinControl Control(nullptr);
+    Control.SetBounds(0, 0, 200, 100);
+    TSizeConstraints& C = *Control.Constraints();
+    C.SetMinWidth(50);
+    C.SetMaxWidth(40);
+    EXPECT_EQ(C.MinWidth(), 40);
+    EXPECT_EQ(Control.Width(), 40);
+    C.SetMinHeight(150);
+    EXPECT_EQ(Control.Height(), 150);
+    C.SetMaxHeight(120);
+    EXPECT_EQ(C.MinHeight(), 120);
+    EXPECT_EQ(Control.Height(), 120);
+    C.SetMinHeight(130);
+    EXPECT_EQ(C.MaxHeight(), 130);
+    // A limit of 0 is none.
+    C.SetMaxWidth(0);
+    Control.SetWidth(1000);
+    EXPECT_EQ(Control.Width(), 1000);
 }
 
 } // namespace

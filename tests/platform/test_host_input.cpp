@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/Controls.h"
 #include "platform/private/HostInput.h"
 
 namespace {
@@ -60,6 +61,14 @@ TEST(HostInput, VirtualKeysOfTheToolkitsKeys) {
         {"symbol off the digit row", Qt::Key_ParenRight, Qt::ShiftModifier, 20, 0},
         {"keypad symbol on a digit scan code", Qt::Key_Asterisk, Qt::KeypadModifier, kScanOf0, 0},
         {"a key without a code", Qt::Key_Pause, 0, 127, 0},
+        {"menu key", Qt::Key_Menu, 0, 135, VK_APPS},
+        // A letter of another alphabet is the US letter on the same key, as on a Russian layout.
+        {"Cyrillic DE on the L key", 0x0414, 0, 46, 'L'},
+        {"Cyrillic YA on the Z key", 0x042F, Qt::ShiftModifier, 52, 'Z'},
+        {"Cyrillic I on the B key", 0x0418, 0, 56, 'B'},
+        {"Cyrillic ZE on the P key", 0x0417, 0, 33, 'P'},
+        {"a letter beyond a row's end", 0x0416, 0, 47, 0},
+        {"a Latin symbol on a letter's key", Qt::Key_Semicolon, 0, 46, 0},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(VirtualKeyOf(C.Key, C.Modifiers, C.Scan), C.Code) << C.Name;
@@ -95,6 +104,44 @@ TEST(HostInput, ModifiersReachTheKeyState) {
     EXPECT_LT(GetKeyState(VK_CONTROL), 0);
     EXPECT_GE(GetKeyState(VK_MENU), 0);
     ResetKeyStates();
+}
+
+// Every classic cursor shows a shape of the toolkit's; crDefault and unknown numbers show the
+// parent's.
+TEST(HostInput, CursorsBecomeTheToolkitsPointerShapes) {
+    struct Case {
+        TCursor Cursor;
+        int Shape;
+    };
+    const Case Cases[] = {
+        {crDefault, -1},
+        {crNone, Qt::BlankCursor},
+        {crArrow, Qt::ArrowCursor},
+        {crCross, Qt::CrossCursor},
+        {crIBeam, Qt::IBeamCursor},
+        {crSizeNESW, Qt::SizeBDiagCursor},
+        {crSizeNS, Qt::SizeVerCursor},
+        {crSizeNWSE, Qt::SizeFDiagCursor},
+        {crSizeWE, Qt::SizeHorCursor},
+        {crUpArrow, Qt::UpArrowCursor},
+        {crHourGlass, Qt::WaitCursor},
+        {crDrag, Qt::DragMoveCursor},
+        {crNoDrop, Qt::ForbiddenCursor},
+        {crHSplit, Qt::SplitHCursor},
+        {crVSplit, Qt::SplitVCursor},
+        {crMultiDrag, Qt::DragCopyCursor},
+        {crSQLWait, Qt::WaitCursor},
+        {crNo, Qt::ForbiddenCursor},
+        {crAppStart, Qt::BusyCursor},
+        {crHelp, Qt::WhatsThisCursor},
+        {crHandPoint, Qt::PointingHandCursor},
+        {crSizeAll, Qt::SizeAllCursor},
+        {-5, -1},
+        {-23, -1},
+        {1, -1},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(CursorShapeOf(C.Cursor), C.Shape) << "cursor " << C.Cursor;
 }
 
 } // namespace

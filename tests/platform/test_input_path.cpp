@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Controls.h"
@@ -62,6 +63,7 @@ public:
     }
 
     bool HandleWheel = true;
+    bool LogSizes = false;
 
     std::vector<std::string> Log;
     std::vector<uint32_t> Shifts;
@@ -75,6 +77,12 @@ protected:
     void WMKillFocus(TMessage& Message) override {
         Log.push_back(std::string("KillFocus focused=") + (Focused() ? "1" : "0"));
         TCustomControl::WMKillFocus(Message);
+    }
+    void WMSize(TMessage& Message) override {
+        if (LogSizes)
+            Log.push_back("WMSize " + std::to_string(LParamX(Message.LParam)) + "x" +
+                          std::to_string(LParamY(Message.LParam)));
+        TCustomControl::WMSize(Message);
     }
 
 private:
@@ -263,4 +271,212 @@ TEST_F(InputPath, WheelCarriesModifiersPositionAndHandling) {
     EXPECT_EQ(Control.Perform(WM_MOUSEWHEEL, MakeWParam(0, 360), 0), 1);
     EXPECT_EQ(Seen, 360);
     EXPECT_TRUE(Control.Log.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus between controls: OnExit and OnEnter
+
+namespace {
+
+// A recording control that writes its focus messages and its OnEnter and OnExit into a log it
+// shares with others.
+struct TSharedLogControl : TRecordingControl {
+    TSharedLogControl(std::vector<std::string>& ALog, const char* AName)
+        : Shared(ALog), Label(AName) {
+        OnEnter = [this](TObject*) {
+            Shared.push_back(Label + " Enter");
+        };
+        OnExit = [this](TObject*) {
+            Shared.push_back(Label + " Exit");
+        };
+    }
+    void WMSetFocus(TMessage& Message) override {
+        Shared.push_back(Label + " SetFocus");
+        TRecordingControl::WMSetFocus(Message);
+    }
+    void WMKillFocus(TMessage& Message) override {
+        Shared.push_back(Label + " KillFocus");
+        TRecordingControl::WMKillFocus(Message);
+    }
+    std::vector<std::string>& Shared;
+    std::string Label;
+};
+
+// A top-level window holding a panel with Inner in it, and Outer beside the panel.
+struct TFocusScene {
+    TFocusScene() {
+        Panel.SetParent(&Form);
+        Inner.SetParent(&Panel);
+        Outer.SetParent(&Form);
+        Panel.OnEnter = [this](TObject*) {
+            Log.push_back("Panel Enter");
+        };
+        Panel.OnExit = [this](TObject*) {
+            Log.push_back("Panel Exit");
+        };
+        Form.OnEnter = [this](TObject*) {
+            Log.push_back("Form Enter");
+        };
+        Form.OnExit = [this](TObject*) {
+            Log.push_back("Form Exit");
+        };
+    }
+    std::vector<std::string> Take() { return std::exchange(Log, {}); }
+
+    std::vector<std::string> Log;
+    TWinControl Form{nullptr};
+    TWinControl Panel{nullptr};
+    TSharedLogControl Inner{Log, "Inner"};
+    TSharedLogControl Outer{Log, "Outer"};
+};
+
+} // namespace
+
+// The control that had the focus hears WM_KILLFOCUS; then the one that takes it hears
+// WM_SETFOCUS, which begins with OnExit of every control left, innermost first, and OnEnter of
+// every control entered, outermost first, before its own handling. The top level has neither,
+// and the focus coming back from outside the program's windows fires neither.
+TEST_F(InputPath, FocusMovesFireExitsThenEntersAheadOfTheControlsOwnSetFocus) {
+    TFocusScene Scene;
+    Scene.Inner.SetFocus();
+    EXPECT_EQ(Scene.Take(),
+              (std::vector<std::string>{"Panel Enter", "Inner Enter", "Inner SetFocus"}));
+    Scene.Outer.SetFocus();
+    EXPECT_EQ(Scene.Take(), (std::vector<std::string>{"Inner KillFocus", "Inner Exit", "Panel Exit",
+                                                      "Outer Enter", "Outer SetFocus"}));
+    TWinControl::ClearFocus();
+    Scene.Outer.SetFocus();
+    EXPECT_EQ(Scene.Take(), (std::vector<std::string>{"Outer KillFocus", "Outer SetFocus"}));
+    // Between two controls of the panel only they hear of it.
+    TSharedLogControl Second(Scene.Log, "Second");
+    Second.SetParent(&Scene.Panel);
+    Scene.Inner.SetFocus();
+    Scene.Take();
+    Second.SetFocus();
+    EXPECT_EQ(Scene.Take(), (std::vector<std::string>{"Inner KillFocus", "Inner Exit",
+                                                      "Second Enter", "Second SetFocus"}));
+}
+
+// A control that is disabled or hidden while it has the focus gives it to its form, with its
+// OnExit.
+TEST_F(InputPath, DisablingOrHidingTheFocusedControlGivesTheFocusToTheForm) {
+    for (const bool Hide : {false, true}) {
+        SCOPED_TRACE(Hide ? "hidden" : "disabled");
+        TFocusScene Scene;
+        Scene.Inner.SetFocus();
+        Scene.Take();
+        if (Hide)
+            Scene.Panel.SetVisible(false);
+        else
+            Scene.Inner.SetEnabled(false);
+        EXPECT_FALSE(Scene.Inner.Focused());
+        EXPECT_TRUE(Scene.Form.Focused());
+        EXPECT_EQ(Scene.Take(),
+                  (std::vector<std::string>{"Inner KillFocus", "Inner Exit", "Panel Exit"}));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Size changes
+
+// OnCanResize, OnConstrainedResize and the limits, the change (WM_SIZE), then OnResize; a pure
+// move asks nothing, a refusal changes nothing, and while loading OnResize stays quiet.
+TEST_F(InputPath, SizeChangesAskFirstThenChangeThenTell) {
+    TRecordingControl Control;
+    Control.LogSizes = true;
+    bool Refuse = false;
+    Control.OnCanResize = [&](TObject*, int& W, int& H, bool& Resize) {
+        Control.Log.push_back("CanResize " + std::to_string(W) + "x" + std::to_string(H));
+        W += 1;
+        Resize = !Refuse;
+    };
+    Control.OnConstrainedResize = [&](TObject*, int& MinW, int&, int&, int& MaxH) {
+        Control.Log.push_back("ConstrainedResize");
+        MinW = 70;
+        MaxH = 30;
+    };
+    Control.OnResize = [&](TObject*) {
+        Control.Log.push_back("Resize " + std::to_string(Control.Width()) + "x" +
+                              std::to_string(Control.Height()));
+    };
+    Control.SetBounds(5, 5, 60, 40);
+    EXPECT_EQ(Control.Log, (std::vector<std::string>{"CanResize 60x40", "ConstrainedResize",
+                                                     "WMSize 70x30", "Resize 70x30"}));
+    Control.Log.clear();
+    Control.SetBounds(9, 9, 70, 30);
+    EXPECT_TRUE(Control.Log.empty());
+    EXPECT_EQ(Control.BoundsRect(), Bounds(9, 9, 70, 30));
+
+    Refuse = true;
+    Control.SetBounds(0, 0, 100, 10);
+    EXPECT_EQ(Control.Log, std::vector<std::string>{"CanResize 100x10"});
+    EXPECT_EQ(Control.BoundsRect(), Bounds(9, 9, 70, 30));
+
+    Refuse = false;
+    Control.Log.clear();
+    Control.SetLoading(true);
+    Control.SetBounds(9, 9, 90, 20);
+    Control.SetLoading(false);
+    EXPECT_EQ(Control.Log,
+              (std::vector<std::string>{"CanResize 90x20", "ConstrainedResize", "WMSize 91x20"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context requests and typed characters
+
+// The right button's release is followed by the context request at the release point; the
+// menu key and Shift+F10 ask from the keyboard at (-1, -1) after their OnKeyDown, unless it
+// cleared the key. An unhandled request goes on to the parent in its coordinates.
+TEST_F(InputPath, ContextRequestsFollowTheReleaseOrTheKeyAndClimbUntilHandled) {
+    TWinControl Form(nullptr);
+    TRecordingControl Control;
+    Control.SetParent(&Form);
+    Control.SetBounds(30, 40, 50, 20);
+    bool Handle = true;
+    Control.OnContextPopup = [&](TObject*, TPoint Pos, bool& Handled) {
+        Control.Log.push_back("ContextPopup " + std::to_string(Pos.X) + "," +
+                              std::to_string(Pos.Y));
+        Handled = Handle;
+    };
+    std::vector<TPoint> FormHeard;
+    Form.OnContextPopup = [&](TObject*, TPoint Pos, bool&) {
+        FormHeard.push_back(Pos);
+    };
+
+    Control.Perform(WM_RBUTTONDOWN, MK_RBUTTON, MakeLParam(3, 4));
+    Control.Perform(WM_RBUTTONUP, 0, MakeLParam(5, 6));
+    Control.Perform(WM_KEYDOWN, VK_APPS, 0);
+    SetKeyState(VK_SHIFT, true);
+    Control.Perform(WM_KEYDOWN, VK_F10, 0);
+    SetKeyState(VK_SHIFT, false);
+    Control.Perform(WM_KEYDOWN, VK_F10, 0);
+    EXPECT_EQ(Control.Log,
+              (std::vector<std::string>{"MouseDown R", "MouseUp R", "ContextPopup 5,6",
+                                        "KeyDown 93", "ContextPopup -1,-1", "KeyDown 121",
+                                        "ContextPopup -1,-1", "KeyDown 121"}));
+    EXPECT_TRUE(FormHeard.empty());
+
+    Handle = false;
+    Control.Perform(WM_RBUTTONUP, 0, MakeLParam(5, 6));
+    Control.Perform(WM_KEYDOWN, VK_APPS, 0);
+    EXPECT_EQ(FormHeard, (std::vector<TPoint>{Point(35, 46), Point(-1, -1)}));
+
+    Control.Log.clear();
+    Control.OnKeyDown = [](TObject*, WORD& Key, TShiftState) {
+        Key = 0;
+    };
+    Control.Perform(WM_KEYDOWN, VK_APPS, 0);
+    EXPECT_TRUE(Control.Log.empty());
+}
+
+// WM_CHAR reaches OnKeyPress with the character as a byte of the code page.
+TEST_F(InputPath, TypedCharactersReachOnKeyPress) {
+    TRecordingControl Control;
+    std::vector<int> Typed;
+    Control.OnKeyPress = [&](TObject*, char& Key) {
+        Typed.push_back(static_cast<unsigned char>(Key));
+    };
+    for (const WPARAM Char : {WPARAM{'a'}, WPARAM{0xC4}, WPARAM{13}})
+        Control.Perform(WM_CHAR, Char, 1);
+    EXPECT_EQ(Typed, (std::vector<int>{'a', 0xC4, 13}));
 }

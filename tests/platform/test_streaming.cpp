@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
 #include "platform/FormReader.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
+#include "platform/private/HostWindows.h"
 
 namespace {
 
@@ -24,13 +28,18 @@ std::vector<String> StoredNames(const char* ClassName) {
 
 const std::vector<String> kFont = {"Font.Charset", "Font.Color", "Font.Height", "Font.Name",
                                    "Font.Style"};
+const std::vector<String> kConstraints = {"Constraints.MaxHeight", "Constraints.MaxWidth",
+                                          "Constraints.MinHeight", "Constraints.MinWidth"};
 
-// Names with the font's five inserted where "Font" stands.
-std::vector<String> WithFont(std::initializer_list<const char*> Names) {
+// Names with the font's five inserted where "Font" stands and the four constraints where
+// "Constraints" stands.
+std::vector<String> Expand(std::initializer_list<const char*> Names) {
     std::vector<String> Out;
     for (const char* Name : Names) {
         if (String(Name) == "Font")
             Out.insert(Out.end(), kFont.begin(), kFont.end());
+        else if (String(Name) == "Constraints")
+            Out.insert(Out.end(), kConstraints.begin(), kConstraints.end());
         else
             Out.push_back(Name);
     }
@@ -43,37 +52,157 @@ TEST(Streaming, PlatformClassesListTheirPropertiesInStoredOrder) {
         std::vector<String> Names;
     };
     const Case Cases[] = {
-        {"TForm", WithFont({"Tag",
-                            "Left",
-                            "Top",
-                            "Width",
-                            "Height",
-                            "BorderStyle",
-                            "Caption",
-                            "ClientHeight",
-                            "ClientWidth",
-                            "Color",
-                            "Enabled",
-                            "Font",
-                            "OldCreateOrder",
-                            "Position",
-                            "Visible",
-                            "PixelsPerInch",
-                            "TextHeight",
-                            "OnClick",
-                            "OnDblClick",
-                            "OnKeyDown",
-                            "OnKeyUp"})},
-        {"TLabel", WithFont({"Tag", "Left", "Top", "Width", "Height", "AutoSize", "Caption",
-                             "Color", "Enabled", "Font", "ParentFont", "Visible", "OnClick",
-                             "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"})},
-        {"TCheckBox",
-         WithFont({"Tag", "Left", "Top", "Width", "Height", "Caption", "Checked", "Color",
-                   "Enabled", "Font", "ParentFont", "TabOrder", "TabStop", "Visible", "OnClick",
-                   "OnEnter", "OnExit", "OnKeyDown", "OnKeyUp"})},
+        {"TForm", Expand({"Tag",
+                          "Left",
+                          "Top",
+                          "Width",
+                          "Height",
+                          "Cursor",
+                          "Hint",
+                          "HelpType",
+                          "HelpKeyword",
+                          "HelpContext",
+                          "Align",
+                          "Anchors",
+                          "BorderStyle",
+                          "Caption",
+                          "ClientHeight",
+                          "ClientWidth",
+                          "Color",
+                          "Constraints",
+                          "Ctl3D",
+                          "DragKind",
+                          "DragMode",
+                          "Enabled",
+                          "Font",
+                          "OldCreateOrder",
+                          "PopupMenu",
+                          "Position",
+                          "ShowHint",
+                          "Visible",
+                          "PixelsPerInch",
+                          "TextHeight",
+                          "OnCanResize",
+                          "OnClick",
+                          "OnConstrainedResize",
+                          "OnContextPopup",
+                          "OnDblClick",
+                          "OnDragDrop",
+                          "OnDragOver",
+                          "OnKeyDown",
+                          "OnKeyPress",
+                          "OnKeyUp",
+                          "OnMouseDown",
+                          "OnMouseMove",
+                          "OnMouseUp",
+                          "OnResize"})},
+        {"TLabel", Expand({"Tag",
+                           "Left",
+                           "Top",
+                           "Width",
+                           "Height",
+                           "Cursor",
+                           "Hint",
+                           "HelpType",
+                           "HelpKeyword",
+                           "HelpContext",
+                           "Align",
+                           "Anchors",
+                           "AutoSize",
+                           "Caption",
+                           "Color",
+                           "Constraints",
+                           "DragCursor",
+                           "DragKind",
+                           "DragMode",
+                           "Enabled",
+                           "Font",
+                           "ParentFont",
+                           "ParentShowHint",
+                           "PopupMenu",
+                           "ShowHint",
+                           "Visible",
+                           "OnClick",
+                           "OnContextPopup",
+                           "OnDblClick",
+                           "OnDragDrop",
+                           "OnDragOver",
+                           "OnEndDrag",
+                           "OnMouseDown",
+                           "OnMouseMove",
+                           "OnMouseUp",
+                           "OnStartDrag"})},
+        {"TCheckBox", Expand({"Tag",
+                              "Left",
+                              "Top",
+                              "Width",
+                              "Height",
+                              "Cursor",
+                              "Hint",
+                              "HelpType",
+                              "HelpKeyword",
+                              "HelpContext",
+                              "Anchors",
+                              "Caption",
+                              "Checked",
+                              "Color",
+                              "Constraints",
+                              "Ctl3D",
+                              "DragCursor",
+                              "DragKind",
+                              "DragMode",
+                              "Enabled",
+                              "Font",
+                              "ParentCtl3D",
+                              "ParentFont",
+                              "ParentShowHint",
+                              "PopupMenu",
+                              "ShowHint",
+                              "TabOrder",
+                              "TabStop",
+                              "Visible",
+                              "OnClick",
+                              "OnContextPopup",
+                              "OnDragDrop",
+                              "OnDragOver",
+                              "OnEndDrag",
+                              "OnEnter",
+                              "OnExit",
+                              "OnKeyDown",
+                              "OnKeyPress",
+                              "OnKeyUp",
+                              "OnMouseDown",
+                              "OnMouseMove",
+                              "OnMouseUp",
+                              "OnStartDrag"})},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(StoredNames(C.Class), C.Names) << C.Class;
+}
+
+// The form's, the label's and the check box's new properties take effect on their native
+// windows: a disabled check box greys out, hints follow the form's ShowHint, pointers show.
+TEST(Streaming, StandardControlsShowTheirStateOnTheirWindows) {
+    TForm Form(nullptr);
+    ReadComponent("object F: TForm\n"
+                  "  Cursor = crCross\n  Hint = 'Form'\n  ShowHint = True\n"
+                  "  object L: TLabel\n    Hint = 'Label|Long'\n    Caption = 'L'\n  end\n"
+                  "  object C: TCheckBox\n    Cursor = crHandPoint\n    Hint = 'Box'\n"
+                  "    Enabled = False\n    ParentShowHint = False\n    ShowHint = False\n"
+                  "  end\n"
+                  "end\n",
+                  &Form);
+    Form.Show();
+    auto Window = [&](const char* Name) {
+        return dynamic_cast<TWinControl*>(Form.FindComponent(Name))->Host()->Widget();
+    };
+    EXPECT_EQ(Form.Host()->Widget()->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(Form.Host()->Widget()->toolTip().toStdString(), "Form");
+    EXPECT_EQ(Window("L")->toolTip().toStdString(), "Label");
+    EXPECT_FALSE(Window("L")->testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(Window("C")->isEnabled());
+    EXPECT_EQ(Window("C")->toolTip().toStdString(), "");
+    EXPECT_EQ(Window("C")->cursor().shape(), Qt::PointingHandCursor);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,22 +236,88 @@ void RegisterFragmentProbe() {
         .TabOrder()
         .TabStop()
         .Visible()
+        .Cursor()
+        .Hint()
+        .Help()
+        .Align()
+        .Anchors()
+        .Constraints()
+        .Ctl3D()
+        .DragCursor()
+        .DragKind()
+        .DragMode()
+        .ParentCtl3D()
+        .ParentShowHint()
+        .PopupMenu()
+        .ShowHint()
         .With([](TClassBuilder<TFragmentProbe>& B) { B.Integer("C", &TFragmentProbe::SetOwn); })
+        .OnCanResize()
         .OnClick()
+        .OnConstrainedResize()
+        .OnContextPopup()
         .OnDblClick()
+        .OnDragDrop()
+        .OnDragOver()
+        .OnEndDrag()
         .FocusEvents()
         .KeyEvents()
-        .MouseEvents();
+        .MouseEvents()
+        .OnResize()
+        .OnStartDrag();
     RegisterClass<TFragmentRoot>("TFragmentRoot", "TForm")
         .Handler("Noted", &TFragmentRoot::Noted)
         .Handler("Pressed", &TFragmentRoot::Pressed);
 }
 
-const std::vector<String> kFragmentProbeNames =
-    WithFont({"A",       "Tag",       "Left",    "Top",         "Width",       "Height",
-              "B",       "Color",     "Enabled", "Font",        "ParentFont",  "TabOrder",
-              "TabStop", "Visible",   "C",       "OnClick",     "OnDblClick",  "OnEnter",
-              "OnExit",  "OnKeyDown", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+const std::vector<String> kFragmentProbeNames = Expand({"A",
+                                                        "Tag",
+                                                        "Left",
+                                                        "Top",
+                                                        "Width",
+                                                        "Height",
+                                                        "B",
+                                                        "Color",
+                                                        "Enabled",
+                                                        "Font",
+                                                        "ParentFont",
+                                                        "TabOrder",
+                                                        "TabStop",
+                                                        "Visible",
+                                                        "Cursor",
+                                                        "Hint",
+                                                        "HelpType",
+                                                        "HelpKeyword",
+                                                        "HelpContext",
+                                                        "Align",
+                                                        "Anchors",
+                                                        "Constraints",
+                                                        "Ctl3D",
+                                                        "DragCursor",
+                                                        "DragKind",
+                                                        "DragMode",
+                                                        "ParentCtl3D",
+                                                        "ParentShowHint",
+                                                        "PopupMenu",
+                                                        "ShowHint",
+                                                        "C",
+                                                        "OnCanResize",
+                                                        "OnClick",
+                                                        "OnConstrainedResize",
+                                                        "OnContextPopup",
+                                                        "OnDblClick",
+                                                        "OnDragDrop",
+                                                        "OnDragOver",
+                                                        "OnEndDrag",
+                                                        "OnEnter",
+                                                        "OnExit",
+                                                        "OnKeyDown",
+                                                        "OnKeyPress",
+                                                        "OnKeyUp",
+                                                        "OnMouseDown",
+                                                        "OnMouseMove",
+                                                        "OnMouseUp",
+                                                        "OnResize",
+                                                        "OnStartDrag"});
 
 TEST(Streaming, FragmentsAddTheirPropertiesWhereTheyArePlaced) {
     RegisterFragmentProbe();
@@ -161,7 +356,7 @@ TEST(Streaming, FragmentsApplyEachValueThroughItsOwnSetter) {
     EXPECT_FALSE(P->Visible());
     EXPECT_TRUE(P->OnClick && P->OnEnter && P->OnMouseDown);
     EXPECT_FALSE(P->OnDblClick || P->OnExit || P->OnMouseUp || P->OnMouseMove || P->OnKeyDown ||
-                 P->OnKeyUp);
+                 P->OnKeyPress || P->OnKeyUp);
 
     // TabOrder and ParentFont, each against the value the others leave.
     TFragmentRoot Second(nullptr);
