@@ -191,14 +191,11 @@ public:
     void SetEnabled(bool Value);
     int Tag() const { return FTag; }
     void SetTag(int Value) { FTag = Value; }
-    // A short text about the control; assistive tools take it as the control's name.
-    const String& Hint() const { return FHint; }
-    void SetHint(const String& Value) { FHint = Value; }
-
     // The pointer's shape over the control.
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
-    // Shown as the window's tooltip (its part before any '|') while ShowHint holds.
+    // Shown as the window's tooltip (its part before any '|') while ShowHint holds; assistive
+    // tools take it as the control's name.
     const String& Hint() const { return FHint; }
     void SetHint(const String& Value);
     bool ShowHint() const { return FShowHint; }
@@ -359,7 +356,6 @@ private:
     bool FVisible = true;
     bool FEnabled = true;
     int FTag = 0;
-    String FHint;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     bool FClicked = false;
     // Wheel turns not yet worth a whole notch.
