@@ -37,6 +37,9 @@ namespace {
 // Set while the platform moves the toolkit's focus, so the resulting focus events are not
 // reported back as if the user had moved it.
 bool GSettingFocus = false;
+// Set while the platform moves or resizes a window, so the window does not report back the
+// bounds it was just given.
+bool GSettingBounds = false;
 
 QColor ToQColor(TColor Color) {
     return QColor::fromRgb(ColorToPixel(Color));
@@ -284,7 +287,7 @@ protected:
 
 private:
     void ReportBounds() {
-        if (Client == nullptr || !isVisible())
+        if (Client == nullptr || !isVisible() || GSettingBounds)
             return;
         const QRect G = geometry();
         const TRect Bounds{G.x(), G.y(), G.x() + G.width(), G.y() + G.height()};
@@ -421,9 +424,12 @@ void HostSetBounds(THostWindow* Window, const TRect& R) {
     QWidget* Widget = Window->Widget();
     if (Widget->geometry() == G)
         return;
+    const bool Outer = !GSettingBounds;
+    GSettingBounds = true;
     if (Window->FixedSize)
         Widget->setFixedSize(G.size());
     Widget->setGeometry(G);
+    GSettingBounds = !Outer;
 }
 
 void HostSetVisible(THostWindow* Window, bool Visible) {
