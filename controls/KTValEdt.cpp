@@ -299,9 +299,12 @@ void TSliderEdit::WMGetDlgCode(TMessage& Message) {
     Message.Result |= DLGC_WANTARROWS;
 }
 
+// The off-screen picture has the window's size and scale; WM_SIZE comes again when the scale
+// changes.
 void TSliderEdit::WMSize(TMessage& Message) {
     TCustomControl::WMSize(Message);
     FBitmap->SetSize(Width(), Height());
+    FBitmap->SetScale(ScaleFactor());
     Message.Result = 0;
 }
 

@@ -503,6 +503,8 @@ void TWinControl::Dispatch(TMessage& Message) {
         return WMKeyUp(Message);
     case WM_PAINT:
         return WMPaint(Message);
+    case CM_SCALECHANGED:
+        return CMScaleChanged(Message);
     case HM_FOCUSIN:
     case HM_FOCUSLEFT:
     case HM_DIALOGKEY:
@@ -583,6 +585,16 @@ void TWinControl::WMPaint(TMessage& Message) {
     DefaultHandler(Message);
 }
 
+void TWinControl::CMScaleChanged(TMessage& Message) {
+    Message.Result = 0;
+    const int Scale = static_cast<int>(
+        std::clamp<WPARAM>(Message.WParam, 1, static_cast<WPARAM>(kMaxBitmapScale)));
+    if (Scale == FScaleFactor)
+        return;
+    FScaleFactor = Scale;
+    Perform(WM_SIZE, 0, MakeLParam(ClientWidth(), ClientHeight()));
+}
+
 void TWinControl::WMKeyDown(TMessage& Message) {
     WORD Key = static_cast<WORD>(Message.WParam);
     KeyDown(Key, KeyDataToShiftState());
@@ -653,6 +665,13 @@ void TCustomControl::Paint() {}
 void TCustomControl::WMPaint(TMessage& Message) {
     Paint();
     Message.Result = 0;
+}
+
+// The window image follows the window's scale, so what the control draws at that scale reaches
+// the screen pixel for pixel.
+void TCustomControl::CMScaleChanged(TMessage& Message) {
+    TWinControl::CMScaleChanged(Message);
+    FWindowImage->SetScale(ScaleFactor());
 }
 
 void TCustomControl::BoundsChanged(bool SizeChanged) {

@@ -200,6 +200,10 @@ public:
     // control has the focus until SetFocus.
     static void ClearFocus();
 
+    // Device pixels per logical pixel of the control's window, as its window last reported
+    // (CM_SCALECHANGED); 1 until then. Bounds, client coordinates and input stay logical.
+    int ScaleFactor() const { return FScaleFactor; }
+
     // The native window, once created; nullptr before.
     THostWindow* Host() const { return FHost; }
     bool HandleAllocated() const { return FHost != nullptr; }
@@ -224,6 +228,8 @@ protected:
     virtual void WMKeyDown(TMessage& Message);
     virtual void WMKeyUp(TMessage& Message);
     virtual void WMPaint(TMessage& Message);
+    // Takes the new scale (1..kMaxBitmapScale) and, when it changed, sends WM_SIZE again.
+    virtual void CMScaleChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
     void WMSysColorChange(TMessage& Message) override;
@@ -254,6 +260,7 @@ private:
     std::vector<TControl*> FControls;
     int FTabOrder = -1;
     bool FTabStop = false;
+    int FScaleFactor = 1;
     THostWindow* FHost = nullptr;
     std::unique_ptr<TLink> FLink;
     // Set while the window reports bounds the window manager gave it, which need no push back.
@@ -267,7 +274,7 @@ public:
     ~TCustomControl() override;
 
     TCanvas* Canvas() const { return FCanvas.get(); }
-    // What the last paint left on the window, for the host to show.
+    // What the last paint left on the window, for the host to show; its scale is the window's.
     const TBitmap& WindowImage() const { return *FWindowImage; }
 
 protected:
@@ -275,6 +282,7 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     virtual void Paint();
     void WMPaint(TMessage& Message) override;
+    void CMScaleChanged(TMessage& Message) override;
     void BoundsChanged(bool SizeChanged) override;
 
 private:

@@ -40,17 +40,6 @@ void FillPixels(uint32_t* P, size_t N, uint32_t Pixel) {
         P[I] = Pixel;
 }
 
-// Sets the pixels [X0, X1) of one row, clipped to the surface.
-void FillSpan(const TPixelSurface& S, int64_t Y, int64_t X0, int64_t X1, uint32_t Pixel) {
-    if (Y < 0 || Y >= S.Height)
-        return;
-    X0 = std::max<int64_t>(X0, 0);
-    X1 = std::min<int64_t>(X1, S.Width);
-    if (X0 >= X1)
-        return;
-    FillPixels(S.Bits + Y * S.Stride + X0, static_cast<size_t>(X1 - X0), Pixel);
-}
-
 // Fills the clipped block [X0, X1) x [Y0, Y1).
 void FillBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1,
                uint32_t Pixel) {
@@ -60,6 +49,12 @@ void FillBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1, int64
     Y1 = std::min<int64_t>(Y1, S.Height);
     if (X0 >= X1 || Y0 >= Y1)
         return;
+    if (S.Scale != 1) {
+        X0 *= S.Scale;
+        Y0 *= S.Scale;
+        X1 *= S.Scale;
+        Y1 *= S.Scale;
+    }
     const auto N = static_cast<size_t>(X1 - X0);
     uint32_t* Row = S.Bits + Y0 * S.Stride + X0;
     if (N == 1) {
@@ -71,6 +66,19 @@ void FillBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1, int64
         FillPixels(Row, N, Pixel);
 }
 
+// Sets the pixels [X0, X1) of one row, clipped to the surface.
+void FillSpan(const TPixelSurface& S, int64_t Y, int64_t X0, int64_t X1, uint32_t Pixel) {
+    if (S.Scale != 1)
+        return FillBlock(S, X0, Y, X1, Y + 1, Pixel);
+    if (Y < 0 || Y >= S.Height)
+        return;
+    X0 = std::max<int64_t>(X0, 0);
+    X1 = std::min<int64_t>(X1, S.Width);
+    if (X0 >= X1)
+        return;
+    FillPixels(S.Bits + Y * S.Stride + X0, static_cast<size_t>(X1 - X0), Pixel);
+}
+
 } // namespace
 
 void RasterFillRect(const TPixelSurface& S, TRect R, uint32_t Pixel) {
@@ -78,7 +86,9 @@ void RasterFillRect(const TPixelSurface& S, TRect R, uint32_t Pixel) {
 }
 
 void RasterSetPixel(const TPixelSurface& S, int X, int Y, uint32_t Pixel) {
-    if (S.Contains(X, Y))
+    if (S.Scale != 1)
+        FillBlock(S, X, Y, int64_t{X} + 1, int64_t{Y} + 1, Pixel);
+    else if (S.Contains(X, Y))
         S.At(X, Y) = Pixel;
 }
 
@@ -137,12 +147,18 @@ namespace {
         R = static_cast<int64_t>(Num % Den);
     }
 
+    const bool Blocks = S.Scale != 1;
     for (int64_t I = First; I < Last; ++I) {
         const int64_t Major = Major0 + MajorStep * I;
         const int64_t Minor = Minor0 + MinorStep * Q;
         const int64_t From = Clamp64(Minor + Lo, 0, MinorSize);
         const int64_t To = Clamp64(Minor + Hi + 1, 0, MinorSize);
-        if (XMajor) {
+        if (Blocks) {
+            if (XMajor)
+                FillBlock(S, Major, From, Major + 1, To, Pixel);
+            else
+                FillBlock(S, From, Major, To, Major + 1, Pixel);
+        } else if (XMajor) {
             for (int64_t M = From; M < To; ++M)
                 S.Bits[M * S.Stride + Major] = Pixel;
         } else {
@@ -230,7 +246,41 @@ void RasterFillPolygon(const TPixelSurface& S, std::span<const TPoint> Points, u
     }
 }
 
+namespace {
+
+// RasterCopy where either surface has a scale other than 1: device row by device row, each
+// device pixel of Dst from the Src device pixel under its top-left corner.
+[[gnu::noinline]] void ScaledCopy(const TPixelSurface& Dst, const TPixelSurface& Src, int X,
+                                  int Y) {
+    const int64_t DstScale = Dst.Scale;
+    const int64_t SrcScale = Src.Scale;
+    // Src's place on Dst, in Dst's device pixels.
+    const int64_t OriginX = X * DstScale;
+    const int64_t OriginY = Y * DstScale;
+    const int64_t Left = std::max<int64_t>(OriginX, 0);
+    const int64_t Top = std::max<int64_t>(OriginY, 0);
+    const int64_t Right = std::min(OriginX + Src.Width * DstScale, Dst.Width * DstScale);
+    const int64_t Bottom = std::min(OriginY + Src.Height * DstScale, Dst.Height * DstScale);
+    if (Left >= Right || Top >= Bottom)
+        return;
+    for (int64_t Row = Top; Row < Bottom; ++Row) {
+        const uint32_t* From = Src.Bits + (Row - OriginY) * SrcScale / DstScale * Src.Stride;
+        uint32_t* To = Dst.Bits + Row * Dst.Stride;
+        if (SrcScale == DstScale) {
+            std::memcpy(To + Left, From + (Left - OriginX),
+                        static_cast<size_t>(Right - Left) * sizeof(uint32_t));
+            continue;
+        }
+        for (int64_t Col = Left; Col < Right; ++Col)
+            To[Col] = From[(Col - OriginX) * SrcScale / DstScale];
+    }
+}
+
+} // namespace
+
 void RasterCopy(const TPixelSurface& Dst, const TPixelSurface& Src, int X, int Y) {
+    if (Dst.Scale != 1 || Src.Scale != 1)
+        return ScaledCopy(Dst, Src, X, Y);
     const int Left = std::max(X, 0);
     const int Top = std::max(Y, 0);
     const int Right = static_cast<int>(std::min<int64_t>(int64_t{X} + Src.Width, Dst.Width));
