@@ -7,7 +7,7 @@
 //
 // Coordinates are logical pixels. A surface of scale N holds N x N device pixels for each logical
 // one, and every routine here covers whole N x N blocks, so its picture is the scale-1 picture
-// with each pixel enlarged. Scale 1 takes the same paths as a surface without a scale.
+// with each pixel enlarged. At scale 1 the routines take their plain paths.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +25,6 @@ struct TPixelSurface {
     bool Contains(int X, int Y) const { return X >= 0 && Y >= 0 && X < Width && Y < Height; }
     // The top-left device pixel of logical pixel (X, Y).
     uint32_t& At(int X, int Y) const { return Bits[(Y * Stride + X) * Scale]; }
-    // The same pixels seen one device pixel at a time, at scale 1.
-    TPixelSurface Device() const { return {Bits, Width * Scale, Height * Scale, Stride, 1}; }
 };
 
 // Fills R, right column and bottom row excluded; an empty or inverted R fills nothing.
