@@ -7,6 +7,9 @@
 // A changing value (a drag) adds still_ns, an unchanged paint of the same control, and x_still,
 // the changing paint as a multiple of it. Targets: x_still at most 1.5 and no allocations once
 // each character of the readout has been drawn.
+// The form's control at scale 2 (a desktop of twice the pixel density), still and with a changing
+// value, beside one FillRect of a bitmap of the same size and scale: paint_ns, fill_ns, x_fill
+// and allocs as above. Target: no allocations once each character has been drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -207,9 +210,63 @@ void BM_PaintFormControlValueChanging(benchmark::State& State) {
     State.SetLabel(std::to_string(W) + "x" + std::to_string(H));
 }
 
+// Every paint shows another value when Changing; one round of every value first draws each
+// character of the readout once at this scale.
+void PaintAtScale2(benchmark::State& State, bool Changing) {
+    TSliderEdit Control(nullptr);
+    MakeFormControl(Control);
+    Control.Perform(CM_SCALECHANGED, 2, 0);
+    const int W = Control.Width();
+    const int H = Control.Height();
+    int Value = -128;
+    auto Step = [&] {
+        if (Changing) {
+            Control.SetValue(Value);
+            Value = Value == 127 ? -128 : Value + 1;
+        }
+        Control.Perform(WM_PAINT, 0, 0);
+    };
+    for (int I = 0; I < 256; ++I)
+        Step();
+
+    TBitmap Floor;
+    Floor.SetScale(2);
+    Floor.SetSize(W, H);
+    const TRect All{0, 0, W, H};
+    Floor.Canvas()->Brush()->SetColor(clBtnFace);
+    const double FillNs = NsPerOp([&] {
+        Floor.Canvas()->FillRect(All);
+        benchmark::ClobberMemory();
+    });
+    const double PaintNs = NsPerOp(Step);
+
+    const uint64_t Before = GAllocations.load();
+    for (auto _ : State) {
+        Step();
+        benchmark::ClobberMemory();
+    }
+    const uint64_t Allocations = GAllocations.load() - Before;
+
+    State.counters["paint_ns"] = PaintNs;
+    State.counters["fill_ns"] = FillNs;
+    State.counters["x_fill"] = PaintNs / FillNs;
+    State.counters["allocs"] = static_cast<double>(Allocations) /
+                               static_cast<double>(std::max<int64_t>(State.iterations(), 1));
+    State.SetLabel(std::to_string(W) + "x" + std::to_string(H) + " at scale 2");
+}
+
+void BM_PaintFormControlScale2(benchmark::State& State) {
+    PaintAtScale2(State, false);
+}
+void BM_PaintFormControlValueChangingScale2(benchmark::State& State) {
+    PaintAtScale2(State, true);
+}
+
 BENCHMARK(BM_PaintFormControl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintDefaultControl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintFormControlValueChanging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFormControlScale2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFormControlValueChangingScale2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

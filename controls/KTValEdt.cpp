@@ -316,12 +316,14 @@ void TSliderEdit::WMGetDlgCode(TMessage& Message) {
     Message.Result |= DLGC_WANTARROWS;
 }
 
-// The bitmap follows the control's size, cut to what a screen can show: a control sized far
-// beyond the desktop paints only the part that can be seen.
+// The bitmap follows the control's size, cut to what a screen can show (a control sized far
+// beyond the desktop paints only the part that can be seen), and the window's scale; WM_SIZE
+// comes again when the scale changes.
 void TSliderEdit::WMSize(TMessage& Message) {
     TCustomControl::WMSize(Message);
     const TPoint Size = ImageSize();
     FBitmap->SetSize(Size.X, Size.Y);
+    FBitmap->SetScale(ScaleFactor());
     Message.Result = 0;
 }
 

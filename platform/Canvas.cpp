@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <new>
 #include <utility>
 
 #include "platform/private/Raster.h"
@@ -14,7 +17,8 @@ namespace {
 TPixelSurface SurfaceOf(TBitmap* Bitmap) {
     if (Bitmap == nullptr || Bitmap->Width() <= 0 || Bitmap->Height() <= 0)
         return {};
-    return TPixelSurface{Bitmap->ScanLine(0), Bitmap->Width(), Bitmap->Height(), Bitmap->Width()};
+    return TPixelSurface{Bitmap->ScanLine(0), Bitmap->Width(), Bitmap->Height(),
+                         Bitmap->DeviceWidth(), Bitmap->Scale()};
 }
 
 } // namespace
@@ -157,32 +161,50 @@ TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(this)) {}
 TBitmap::~TBitmap() = default;
 
 void TBitmap::SetSize(int AWidth, int AHeight) {
-    AWidth = std::clamp(AWidth, 0, kMaxSide);
-    AHeight = std::clamp(AHeight, 0, kMaxSide);
-    if (AWidth == FWidth && AHeight == FHeight)
+    Reallocate(std::clamp(AWidth, 0, kMaxSide), std::clamp(AHeight, 0, kMaxSide), FScale);
+}
+
+void TBitmap::SetScale(int Value) {
+    Reallocate(FWidth, FHeight, std::clamp(Value, 1, kMaxBitmapScale));
+}
+
+// The new pixels start white; the old picture is copied onto them at the new scale.
+void TBitmap::Reallocate(int AWidth, int AHeight, int AScale) {
+    if (AWidth == FWidth && AHeight == FHeight && AScale == FScale)
         return;
-    std::vector<uint32_t> Pixels(static_cast<size_t>(AWidth) * static_cast<size_t>(AHeight),
+    constexpr int64_t kIntMax = std::numeric_limits<int>::max();
+    if (int64_t{AWidth} * AScale > kIntMax || int64_t{AHeight} * AScale > kIntMax)
+        throw std::bad_alloc();
+    std::vector<uint32_t> Pixels(static_cast<size_t>(AWidth) * static_cast<size_t>(AScale) *
+                                     static_cast<size_t>(AHeight) * static_cast<size_t>(AScale),
                                  0xFFFFFFFFu);
-    const int CommonW = std::min(AWidth, FWidth);
-    const int CommonH = std::min(AHeight, FHeight);
-    for (int Y = 0; Y < CommonH; ++Y)
-        std::copy_n(FPixels.data() + static_cast<size_t>(Y) * FWidth, CommonW,
-                    Pixels.data() + static_cast<size_t>(Y) * AWidth);
+    const TPixelSurface Old = SurfaceOf(this);
+    if (!Pixels.empty())
+        RasterCopy(TPixelSurface{Pixels.data(), AWidth, AHeight, int64_t{AWidth} * AScale, AScale},
+                   Old, 0, 0);
     FPixels = std::move(Pixels);
     FWidth = AWidth;
     FHeight = AHeight;
+    FScale = AScale;
 }
 
 TColor TBitmap::PixelColor(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
         return -1;
-    return PixelToColor(FPixels[static_cast<size_t>(Y) * FWidth + X]);
+    return DevicePixelColor(X * FScale, Y * FScale);
+}
+
+TColor TBitmap::DevicePixelColor(int X, int Y) const {
+    if (X < 0 || Y < 0 || X >= DeviceWidth() || Y >= DeviceHeight())
+        return -1;
+    return PixelToColor(FPixels[static_cast<size_t>(Y) * DeviceWidth() + X]);
 }
 
 bool TBitmap::SaveToFile(const String& FileName) const {
     if (FWidth == 0 || FHeight == 0)
         return false;
-    const QImage Image(reinterpret_cast<const uchar*>(FPixels.data()), FWidth, FHeight,
-                       static_cast<qsizetype>(FWidth * sizeof(uint32_t)), QImage::Format_RGB32);
+    const QImage Image(reinterpret_cast<const uchar*>(FPixels.data()), DeviceWidth(),
+                       DeviceHeight(), static_cast<qsizetype>(DeviceWidth() * sizeof(uint32_t)),
+                       QImage::Format_RGB32);
     return Image.save(QString::fromStdString(FileName), "PNG");
 }

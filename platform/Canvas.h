@@ -69,7 +69,14 @@ private:
     TPoint FPenPos;
 };
 
+// The largest scale a bitmap takes.
+constexpr int kMaxBitmapScale = 16;
+
 // An off-screen image of 32-bit pixels, 0xFFRRGGBB each, rows top to bottom.
+//
+// Its size is in logical pixels. At a scale N every logical pixel is N x N device pixels: the
+// canvas's lines, fills, polygons and pixels cover whole blocks, so the picture is the scale-1
+// picture enlarged, while text is drawn at device resolution. Scale 1 is the plain bitmap.
 class TBitmap : public TPersistent {
 public:
     TBitmap();
@@ -81,24 +88,43 @@ public:
     // kMaxSide, what a classic desktop allows a window; drawing beyond it is clipped.
     void SetWidth(int Value) { SetSize(Value, FHeight); }
     void SetHeight(int Value) { SetSize(FWidth, Value); }
+    // Throws std::bad_alloc, as any allocation too large does, when the device size at the
+    // current scale leaves the int range.
     void SetSize(int AWidth, int AHeight);
     static constexpr int kMaxSide = 32767;
 
+    int Scale() const { return FScale; }
+    // Device pixels per logical pixel along each axis; a value outside 1..kMaxBitmapScale takes
+    // the nearest of them. The logical size stays and the picture is kept, enlarged or reduced.
+    void SetScale(int Value);
+    int DeviceWidth() const { return FWidth * FScale; }
+    int DeviceHeight() const { return FHeight * FScale; }
+
     TCanvas* Canvas() { return FCanvas.get(); }
 
-    uint32_t* ScanLine(int Row) { return FPixels.data() + static_cast<size_t>(Row) * FWidth; }
-    const uint32_t* ScanLine(int Row) const {
-        return FPixels.data() + static_cast<size_t>(Row) * FWidth;
+    // A row of device pixels, DeviceWidth() of them.
+    uint32_t* ScanLine(int Row) {
+        return FPixels.data() + static_cast<size_t>(Row) * DeviceWidth();
     }
-    // The colour of one pixel as a TColor (0x00BBGGRR); outside the bitmap, -1.
+    const uint32_t* ScanLine(int Row) const {
+        return FPixels.data() + static_cast<size_t>(Row) * DeviceWidth();
+    }
+    // The colour of one logical pixel as a TColor (0x00BBGGRR), read at the top-left device
+    // pixel of its block; outside the bitmap, -1.
     TColor PixelColor(int X, int Y) const;
+    // The colour of one device pixel; outside the bitmap, -1.
+    TColor DevicePixelColor(int X, int Y) const;
 
-    // Writes the picture as a PNG file; returns false when it cannot be written.
+    // Writes the picture, every device pixel, as a PNG file; returns false when it cannot be
+    // written.
     bool SaveToFile(const String& FileName) const;
 
 private:
+    void Reallocate(int AWidth, int AHeight, int AScale);
+
     int FWidth = 0;
     int FHeight = 0;
+    int FScale = 1;
     std::vector<uint32_t> FPixels;
     std::unique_ptr<TCanvas> FCanvas;
 };

@@ -1024,6 +1024,8 @@ void TWinControl::Dispatch(TMessage& Message) {
         return WMChar(Message);
     case WM_PAINT:
         return WMPaint(Message);
+    case CM_SCALECHANGED:
+        return CMScaleChanged(Message);
     case HM_FOCUSIN:
     case HM_FOCUSLEFT:
     case HM_DIALOGKEY:
@@ -1172,6 +1174,16 @@ void TWinControl::WMPaint(TMessage& Message) {
     DefaultHandler(Message);
 }
 
+void TWinControl::CMScaleChanged(TMessage& Message) {
+    Message.Result = 0;
+    const int Scale = static_cast<int>(
+        std::clamp<WPARAM>(Message.WParam, 1, static_cast<WPARAM>(kMaxBitmapScale)));
+    if (Scale == FScaleFactor)
+        return;
+    FScaleFactor = Scale;
+    Perform(WM_SIZE, 0, MakeLParam(ClientWidth(), ClientHeight()));
+}
+
 // The default handling sees the key as the handlers left it.
 void TWinControl::WMKeyDown(TMessage& Message) {
     WORD Key = static_cast<WORD>(Message.WParam);
@@ -1271,6 +1283,13 @@ void TCustomControl::SetScreenExtent(TPoint Extent) {
 TPoint TCustomControl::ImageSize() const {
     return TPoint{std::clamp(Width(), 0, GScreenExtent.X),
                   std::clamp(Height(), 0, GScreenExtent.Y)};
+}
+
+// The window image follows the window's scale, so what the control draws at that scale reaches
+// the screen pixel for pixel.
+void TCustomControl::CMScaleChanged(TMessage& Message) {
+    TWinControl::CMScaleChanged(Message);
+    FWindowImage->SetScale(ScaleFactor());
 }
 
 void TCustomControl::BoundsChanged(bool SizeChanged) {

@@ -423,6 +423,10 @@ public:
     // control has the focus until SetFocus.
     static void ClearFocus();
 
+    // Device pixels per logical pixel of the control's window, as its window last reported
+    // (CM_SCALECHANGED); 1 until then. Bounds, client coordinates and input stay logical.
+    int ScaleFactor() const { return FScaleFactor; }
+
     // The native window, once created; nullptr before.
     THostWindow* Host() const { return FHost; }
     bool HandleAllocated() const { return FHost != nullptr; }
@@ -471,6 +475,8 @@ protected:
     virtual void WMKeyUp(TMessage& Message);
     virtual void WMChar(TMessage& Message);
     virtual void WMPaint(TMessage& Message);
+    // Takes the new scale (1..kMaxBitmapScale) and, when it changed, sends WM_SIZE again.
+    virtual void CMScaleChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
     // A control disabled while it has the focus gives the focus to its form first.
@@ -521,6 +527,7 @@ private:
     bool FParentCtl3D = true;
     // Set while AlignControls runs, so a child's reaction cannot start it again.
     bool FAligning = false;
+    int FScaleFactor = 1;
     THostWindow* FHost = nullptr;
     std::unique_ptr<TLink> FLink;
     // Set while the window reports bounds the window manager gave it, which need no push back.
@@ -534,7 +541,7 @@ public:
     ~TCustomControl() override;
 
     TCanvas* Canvas() const { return FCanvas.get(); }
-    // What the last paint left on the window, for the host to show.
+    // What the last paint left on the window, for the host to show; its scale is the window's.
     const TBitmap& WindowImage() const { return *FWindowImage; }
 
     // The size of the control's pictures: its own size, cut to what the desktop can show, so
@@ -549,6 +556,7 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     virtual void Paint();
     void WMPaint(TMessage& Message) override;
+    void CMScaleChanged(TMessage& Message) override;
     void BoundsChanged(bool SizeChanged) override;
 
 private:

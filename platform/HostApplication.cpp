@@ -6,12 +6,16 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QByteArray>
 #include <QIcon>
 #include <QImageReader>
+#include <QList>
 #include <QPalette>
 #include <QPixmap>
 #include <QSocketNotifier>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -128,9 +132,44 @@ void CloseOnTerminationSignals(QObject* Owner) {
 
 } // namespace
 
+namespace {
+
+// The factor of one setting rounded, or the text unchanged when the toolkit would not take it.
+QByteArray RoundedFactor(const QByteArray& Text) {
+    bool Ok = false;
+    const double Factor = Text.toDouble(&Ok);
+    if (!Ok || !std::isfinite(Factor) || Factor <= 0)
+        return Text;
+    return QByteArray::number(std::max(std::floor(Factor + 0.5), 1.0), 'f', 0);
+}
+
+void RoundScaleFactorsOf(const char* Name) {
+    if (qEnvironmentVariableIsSet(Name))
+        qputenv(Name,
+                QByteArray::fromStdString(HostRoundedScaleFactors(qgetenv(Name).toStdString())));
+}
+
+} // namespace
+
+String HostRoundedScaleFactors(const String& Setting) {
+    QList<QByteArray> Parts = QByteArray::fromStdString(Setting).split(';');
+    for (QByteArray& Part : Parts) {
+        const qsizetype Equals = Part.lastIndexOf('=');
+        Part = Equals > 0 ? Part.left(Equals + 1) + RoundedFactor(Part.mid(Equals + 1))
+                          : RoundedFactor(Part);
+    }
+    return Parts.join(';').toStdString();
+}
+
 void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
     if (QCoreApplication::instance() != nullptr)
         return;
+    // Whole scale factors only; the environment's choice of rounding would win over this one.
+    qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    RoundScaleFactorsOf("QT_SCALE_FACTOR");
+    RoundScaleFactorsOf("QT_SCREEN_SCALE_FACTORS");
     std::vector<THeldMessage> Held;
     GHeld = &Held;
     GCannotStart = CannotStart;

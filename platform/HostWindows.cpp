@@ -136,6 +136,11 @@ private:
 
 // The window of a self-drawn control: each paint asks the control to paint and shows the
 // picture it left; nothing is erased first. Input becomes the platform's messages.
+//
+// The control draws at the window's scale, the device pixel ratio taken to a whole number (the
+// application rounds fractional ones already), told before the paint that first sees it. The
+// picture is shown at its own scale, so at the window's scale one picture pixel is one device
+// pixel. Input positions stay logical, as the toolkit delivers them.
 class TSelfDrawnWindow : public TLinkedWidget<QWidget> {
 public:
     TSelfDrawnWindow(THostClient* AClient, QWidget* Parent)
@@ -152,13 +157,20 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (Client == nullptr)
             return;
-        Send(Client, WM_PAINT);
+        const int Scale = std::max(qRound(devicePixelRatioF()), 1);
+        if (Scale != FReportedScale) {
+            FReportedScale = Scale;
+            Send(Client, CM_SCALECHANGED, static_cast<WPARAM>(Scale));
+        }
+        if (Client != nullptr)
+            Send(Client, WM_PAINT);
         const TBitmap* Image = Client != nullptr ? Client->HostImage() : nullptr;
         if (Image == nullptr || Image->Width() <= 0 || Image->Height() <= 0)
             return;
-        const QImage View(reinterpret_cast<const uchar*>(Image->ScanLine(0)), Image->Width(),
-                          Image->Height(), static_cast<qsizetype>(Image->Width()) * 4,
-                          QImage::Format_RGB32);
+        QImage View(reinterpret_cast<const uchar*>(Image->ScanLine(0)), Image->DeviceWidth(),
+                    Image->DeviceHeight(), static_cast<qsizetype>(Image->DeviceWidth()) * 4,
+                    QImage::Format_RGB32);
+        View.setDevicePixelRatio(Image->Scale());
         QPainter Painter(this);
         Painter.drawImage(0, 0, View);
     }
@@ -235,6 +247,9 @@ private:
         const int Y = qFloor(E->position().y());
         Send(Client, Msg, Keys, MakeLParam(X, Y));
     }
+
+    // The scale the control was last told of; 0 before the first paint, so the first one tells.
+    int FReportedScale = 0;
 };
 
 class TLabelWindow : public TLinkedWidget<QLabel> {

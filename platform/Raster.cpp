@@ -40,20 +40,9 @@ void FillPixels(uint32_t* P, size_t N, uint32_t Pixel) {
         P[I] = Pixel;
 }
 
-// Sets the pixels [X0, X1) of one row, clipped to the surface.
-void FillSpan(const TPixelSurface& S, int64_t Y, int64_t X0, int64_t X1, uint32_t Pixel) {
-    if (Y < 0 || Y >= S.Height)
-        return;
-    X0 = std::max<int64_t>(X0, 0);
-    X1 = std::min<int64_t>(X1, S.Width);
-    if (X0 >= X1)
-        return;
-    FillPixels(S.Bits + Y * S.Stride + X0, static_cast<size_t>(X1 - X0), Pixel);
-}
-
-// Fills the clipped block [X0, X1) x [Y0, Y1).
-void FillBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1,
-               uint32_t Pixel) {
+// Fills the clipped block [X0, X1) x [Y0, Y1) of a scale-1 surface.
+void FillPlainBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1,
+                    uint32_t Pixel) {
     X0 = std::max<int64_t>(X0, 0);
     Y0 = std::max<int64_t>(Y0, 0);
     X1 = std::min<int64_t>(X1, S.Width);
@@ -71,14 +60,56 @@ void FillBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1, int64
         FillPixels(Row, N, Pixel);
 }
 
+// The clipped block [X0, X1) x [Y0, Y1) of logical pixels on a surface whose scale is not 1,
+// filled in device pixels. Kept out of line, so the scale-1 fills stay as they are.
+[[gnu::noinline]] void FillScaledBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1,
+                                       int64_t Y1, uint32_t Pixel) {
+    X0 = std::max<int64_t>(X0, 0);
+    Y0 = std::max<int64_t>(Y0, 0);
+    X1 = std::min<int64_t>(X1, S.Width);
+    Y1 = std::min<int64_t>(Y1, S.Height);
+    if (X0 >= X1 || Y0 >= Y1)
+        return;
+    const int64_t N = S.Scale;
+    const TPixelSurface Device{S.Bits, S.Width * S.Scale, S.Height * S.Scale, S.Stride, 1};
+    FillPlainBlock(Device, X0 * N, Y0 * N, X1 * N, Y1 * N, Pixel);
+}
+
+// Fills the clipped block [X0, X1) x [Y0, Y1) of logical pixels. Scaled says whether S has a
+// scale other than 1: each routine asks once and draws with the fills of its case, so scale-1
+// drawing pays nothing for scales.
+template <bool Scaled>
+void FillBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1, int64_t Y1,
+               uint32_t Pixel) {
+    if constexpr (Scaled)
+        FillScaledBlock(S, X0, Y0, X1, Y1, Pixel);
+    else
+        FillPlainBlock(S, X0, Y0, X1, Y1, Pixel);
+}
+
+// Sets the pixels [X0, X1) of one row of a scale-1 surface, clipped to the surface.
+void FillSpan(const TPixelSurface& S, int64_t Y, int64_t X0, int64_t X1, uint32_t Pixel) {
+    if (Y < 0 || Y >= S.Height)
+        return;
+    X0 = std::max<int64_t>(X0, 0);
+    X1 = std::min<int64_t>(X1, S.Width);
+    if (X0 >= X1)
+        return;
+    FillPixels(S.Bits + Y * S.Stride + X0, static_cast<size_t>(X1 - X0), Pixel);
+}
+
 } // namespace
 
 void RasterFillRect(const TPixelSurface& S, TRect R, uint32_t Pixel) {
-    FillBlock(S, R.Left, R.Top, R.Right, R.Bottom, Pixel);
+    if (S.Scale != 1)
+        return FillScaledBlock(S, R.Left, R.Top, R.Right, R.Bottom, Pixel);
+    FillPlainBlock(S, R.Left, R.Top, R.Right, R.Bottom, Pixel);
 }
 
 void RasterSetPixel(const TPixelSurface& S, int X, int Y, uint32_t Pixel) {
-    if (S.Contains(X, Y))
+    if (S.Scale != 1)
+        FillScaledBlock(S, X, Y, int64_t{X} + 1, int64_t{Y} + 1, Pixel);
+    else if (S.Contains(X, Y))
         S.At(X, Y) = Pixel;
 }
 
@@ -96,6 +127,7 @@ namespace {
 
 // The general case of RasterLine: neither horizontal nor vertical. Kept out of line so the
 // common axis-aligned lines pay for none of its set-up.
+template <bool Scaled>
 [[gnu::noinline]] void SlantedLine(const TPixelSurface& S, int X1, int Y1, int64_t Dx, int64_t Dy,
                                    int64_t Lo, int64_t Hi, uint32_t Pixel) {
     const int64_t Adx = Dx < 0 ? -Dx : Dx;
@@ -142,7 +174,12 @@ namespace {
         const int64_t Minor = Minor0 + MinorStep * Q;
         const int64_t From = Clamp64(Minor + Lo, 0, MinorSize);
         const int64_t To = Clamp64(Minor + Hi + 1, 0, MinorSize);
-        if (XMajor) {
+        if constexpr (Scaled) {
+            if (XMajor)
+                FillBlock<true>(S, Major, From, Major + 1, To, Pixel);
+            else
+                FillBlock<true>(S, From, Major, To, Major + 1, Pixel);
+        } else if (XMajor) {
             for (int64_t M = From; M < To; ++M)
                 S.Bits[M * S.Stride + Major] = Pixel;
         } else {
@@ -157,12 +194,8 @@ namespace {
     }
 }
 
-} // namespace
-
-void RasterLine(const TPixelSurface& S, int X1, int Y1, int X2, int Y2, int PenWidth,
-                uint32_t Pixel) {
-    if (S.Bits == nullptr)
-        return;
+template <bool Scaled>
+void Line(const TPixelSurface& S, int X1, int Y1, int X2, int Y2, int PenWidth, uint32_t Pixel) {
     const int64_t Dx = int64_t{X2} - X1;
     const int64_t Dy = int64_t{Y2} - Y1;
     const int Width = std::max(PenWidth, 1);
@@ -173,25 +206,43 @@ void RasterLine(const TPixelSurface& S, int X1, int Y1, int X2, int Y2, int PenW
     if (Dy == 0) {
         if (Dx != 0) {
             const int64_t From = Dx > 0 ? X1 : int64_t{X2} + 1;
-            FillBlock(S, From, Y1 + Lo, From + (Dx > 0 ? Dx : -Dx), Y1 + Hi + 1, Pixel);
+            FillBlock<Scaled>(S, From, Y1 + Lo, From + (Dx > 0 ? Dx : -Dx), Y1 + Hi + 1, Pixel);
         }
         return;
     }
     if (Dx == 0) {
         const int64_t From = Dy > 0 ? Y1 : int64_t{Y2} + 1;
-        FillBlock(S, X1 + Lo, From, X1 + Hi + 1, From + (Dy > 0 ? Dy : -Dy), Pixel);
+        FillBlock<Scaled>(S, X1 + Lo, From, X1 + Hi + 1, From + (Dy > 0 ? Dy : -Dy), Pixel);
         return;
     }
-    SlantedLine(S, X1, Y1, Dx, Dy, Lo, Hi, Pixel);
+    SlantedLine<Scaled>(S, X1, Y1, Dx, Dy, Lo, Hi, Pixel);
 }
+
+// Lines on a scaled surface are kept out of line, so the scale-1 ones stay as they are.
+[[gnu::noinline]] void ScaledLine(const TPixelSurface& S, int X1, int Y1, int X2, int Y2,
+                                  int PenWidth, uint32_t Pixel) {
+    Line<true>(S, X1, Y1, X2, Y2, PenWidth, Pixel);
+}
+
+} // namespace
+
+void RasterLine(const TPixelSurface& S, int X1, int Y1, int X2, int Y2, int PenWidth,
+                uint32_t Pixel) {
+    if (S.Bits == nullptr)
+        return;
+    if (S.Scale != 1)
+        return ScaledLine(S, X1, Y1, X2, Y2, PenWidth, Pixel);
+    Line<false>(S, X1, Y1, X2, Y2, PenWidth, Pixel);
+}
+
+namespace {
 
 // Pixel (x, y) is sampled at its integer coordinate. On each row the edges crossing it (an edge
 // counts from its upper end inclusive to its lower end exclusive, so a shared vertex counts once
 // and horizontal edges not at all) are paired left to right (alternate rule); a pixel lies inside
 // a pair when left crossing <= x < right crossing.
-void RasterFillPolygon(const TPixelSurface& S, std::span<const TPoint> Points, uint32_t Pixel) {
-    if (S.Bits == nullptr || Points.size() < 3)
-        return;
+template <bool Scaled>
+void FillPolygon(const TPixelSurface& S, std::span<const TPoint> Points, uint32_t Pixel) {
     int64_t MinY = Points[0].Y, MaxY = Points[0].Y;
     for (const TPoint& P : Points) {
         MinY = std::min<int64_t>(MinY, P.Y);
@@ -225,12 +276,60 @@ void RasterFillPolygon(const TPixelSurface& S, std::span<const TPoint> Points, u
             Cross[Count++] = A.X + static_cast<int64_t>(CeilDiv(Num, int64_t{B.Y} - A.Y));
         }
         std::sort(Cross, Cross + Count);
-        for (size_t I = 0; I + 1 < Count; I += 2)
-            FillSpan(S, Y, Cross[I], Cross[I + 1], Pixel);
+        for (size_t I = 0; I + 1 < Count; I += 2) {
+            if constexpr (Scaled)
+                FillBlock<true>(S, Cross[I], Y, Cross[I + 1], Y + 1, Pixel);
+            else
+                FillSpan(S, Y, Cross[I], Cross[I + 1], Pixel);
+        }
     }
 }
 
+} // namespace
+
+void RasterFillPolygon(const TPixelSurface& S, std::span<const TPoint> Points, uint32_t Pixel) {
+    if (S.Bits == nullptr || Points.size() < 3)
+        return;
+    if (S.Scale != 1)
+        return FillPolygon<true>(S, Points, Pixel);
+    FillPolygon<false>(S, Points, Pixel);
+}
+
+namespace {
+
+// RasterCopy where either surface has a scale other than 1: device row by device row, each
+// device pixel of Dst from the Src device pixel under its top-left corner.
+[[gnu::noinline]] void ScaledCopy(const TPixelSurface& Dst, const TPixelSurface& Src, int X,
+                                  int Y) {
+    const int64_t DstScale = Dst.Scale;
+    const int64_t SrcScale = Src.Scale;
+    // Src's place on Dst, in Dst's device pixels.
+    const int64_t OriginX = X * DstScale;
+    const int64_t OriginY = Y * DstScale;
+    const int64_t Left = std::max<int64_t>(OriginX, 0);
+    const int64_t Top = std::max<int64_t>(OriginY, 0);
+    const int64_t Right = std::min(OriginX + Src.Width * DstScale, Dst.Width * DstScale);
+    const int64_t Bottom = std::min(OriginY + Src.Height * DstScale, Dst.Height * DstScale);
+    if (Left >= Right || Top >= Bottom)
+        return;
+    for (int64_t Row = Top; Row < Bottom; ++Row) {
+        const uint32_t* From = Src.Bits + (Row - OriginY) * SrcScale / DstScale * Src.Stride;
+        uint32_t* To = Dst.Bits + Row * Dst.Stride;
+        if (SrcScale == DstScale) {
+            std::memcpy(To + Left, From + (Left - OriginX),
+                        static_cast<size_t>(Right - Left) * sizeof(uint32_t));
+            continue;
+        }
+        for (int64_t Col = Left; Col < Right; ++Col)
+            To[Col] = From[(Col - OriginX) * SrcScale / DstScale];
+    }
+}
+
+} // namespace
+
 void RasterCopy(const TPixelSurface& Dst, const TPixelSurface& Src, int X, int Y) {
+    if (Dst.Scale != 1 || Src.Scale != 1)
+        return ScaledCopy(Dst, Src, X, Y);
     const int Left = std::max(X, 0);
     const int Top = std::max(Y, 0);
     const int Right = static_cast<int>(std::min<int64_t>(int64_t{X} + Src.Width, Dst.Width));

@@ -41,11 +41,15 @@ constexpr size_t kFontSlots = 16;
 constexpr size_t kMaxGlyphs = 1024;
 constexpr size_t kMaxSpans = size_t{1} << 16;
 
-// The font glyphs are rendered in. Underline and strike-out belong to a text, not to its glyphs,
-// so glyphs are rendered without them and the lines are drawn across the whole text.
-QFont GlyphFont(const TFontKey& Key) {
+// The font glyphs are rendered in at a scale: Scale times the pixel size, as large as the largest
+// font at most. Underline and strike-out belong to a text, not to its glyphs, so glyphs are
+// rendered without them and the lines are drawn across the whole text.
+QFont GlyphFont(const TFontKey& Key, int Scale) {
     const TFontStyles Style = Key.Style - TFontStyles{fsUnderline, fsStrikeOut};
-    return MakeQFont(Key.Name, Key.Height, Style, TFontRendering::Crisp);
+    QFont Font = MakeQFont(Key.Name, Key.Height, Style, TFontRendering::Crisp);
+    if (Scale != 1)
+        Font.setPixelSize(std::min(FontPixelSize(Key.Height) * Scale, kMaxFontPixelSize));
+    return Font;
 }
 
 // Draws Text alone with the toolkit at a pen position Ascent below the top of the line and
@@ -87,15 +91,17 @@ void AppendInk(const QFont& Font, const QString& Text, int Advance, int LineHeig
     }
 }
 
-// The glyphs of one font, each rendered by the toolkit on first use and kept as spans of ink.
-// The cache holds no toolkit object, so it may outlive the toolkit.
+// The glyphs of one font at one scale, each rendered by the toolkit on first use and kept as
+// spans of ink, in device pixels. The cache holds no toolkit object, so it may outlive the
+// toolkit.
 class TFontGlyphs {
 public:
-    // Takes the slot for Key's font; the storage is kept for reuse.
-    void Reset(const TFontKey& Key) {
+    // Takes the slot for Key's font at Scale; the storage is kept for reuse.
+    void Reset(const TFontKey& Key, int Scale) {
         FKey = Key;
+        FScale = Scale;
         Forget();
-        const QFont Font = GlyphFont(Key);
+        const QFont Font = GlyphFont(Key, Scale);
         const QFontMetrics Metrics(Font);
         FHeight = Metrics.height();
         FAscent = Metrics.ascent();
@@ -115,7 +121,7 @@ public:
         }
     }
 
-    const TFontKey& Key() const { return FKey; }
+    bool Holds(const TFontKey& Key, int Scale) const { return FScale == Scale && FKey == Key; }
     int Height() const { return FHeight; }
     // Rows, from the top of the line, that underline and strike-out cover across a text.
     std::span<const int> DecorationRows() const { return FDecorationRows; }
@@ -154,7 +160,7 @@ private:
     TGlyph Render(char32_t C) {
         if (FGlyphs.size() >= kMaxGlyphs || FSpans.size() >= kMaxSpans)
             Forget();
-        const QFont Font = GlyphFont(FKey);
+        const QFont Font = GlyphFont(FKey, FScale);
         const QString Text = QString::fromUcs4(&C, 1);
         TGlyph G;
         G.Advance = QFontMetrics(Font).horizontalAdvance(Text);
@@ -166,6 +172,7 @@ private:
     }
 
     TFontKey FKey;
+    int FScale = 1;
     int FHeight = 0;
     int FAscent = 0;
     std::vector<int> FDecorationRows;
@@ -178,17 +185,17 @@ private:
 std::array<TFontGlyphs, kFontSlots> GFonts;
 uint64_t GFontClock = 0;
 
-TFontGlyphs& GlyphsOf(const TFontKey& Key) {
+TFontGlyphs& GlyphsOf(const TFontKey& Key, int Scale = 1) {
     TFontGlyphs* Oldest = &GFonts[0];
     for (TFontGlyphs& Font : GFonts) {
-        if (Font.LastUse != 0 && Font.Key() == Key) {
+        if (Font.LastUse != 0 && Font.Holds(Key, Scale)) {
             Font.LastUse = ++GFontClock;
             return Font;
         }
         if (Font.LastUse < Oldest->LastUse)
             Oldest = &Font;
     }
-    Oldest->Reset(Key);
+    Oldest->Reset(Key, Scale);
     Oldest->LastUse = ++GFontClock;
     return *Oldest;
 }
@@ -239,7 +246,8 @@ struct TClip {
 // Positions follow the classic rules: DT_CENTER and DT_VCENTER split the spare room with the
 // division truncating toward zero, so a text wider than its rectangle overhangs both sides
 // alike and is cut by the clip. The background of the text's extent is filled only in opaque
-// mode (a solid brush when the handle was taken).
+// mode (a solid brush when the handle was taken). On a scaled target all of this happens in
+// device pixels, with the glyphs of that scale; extents reported stay logical.
 int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
     if (DC == nullptr || Rect == nullptr)
         return 0;
@@ -247,46 +255,55 @@ int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
         Count = 0;
     else if (Count < 0)
         Count = static_cast<int>(std::strlen(Text));
-    TFontGlyphs& Font = GlyphsOf(DC->Font);
     const auto CharAt = [Text](int I) {
         return Cp1251ToUnicode(static_cast<unsigned char>(Text[I]));
     };
-    const int Height = Font.Height();
-    int64_t Width = 0;
-    for (int I = 0; I < Count; ++I)
-        Width += Font.Glyph(CharAt(I)).Advance;
-
+    const auto AdvanceOf = [&](TFontGlyphs& Glyphs) {
+        int64_t Sum = 0;
+        for (int I = 0; I < Count; ++I)
+            Sum += Glyphs.Glyph(CharAt(I)).Advance;
+        return Sum;
+    };
+    TFontGlyphs& Logical = GlyphsOf(DC->Font);
+    const int LineHeight = Logical.Height();
     if (Format & DT_CALCRECT) {
+        const int64_t Width = AdvanceOf(Logical);
         Rect->Right = ClampToInt(int64_t{Rect->Left} + Width);
-        Rect->Bottom = ClampToInt(int64_t{Rect->Top} + Height);
-        return Height;
+        Rect->Bottom = ClampToInt(int64_t{Rect->Top} + LineHeight);
+        return LineHeight;
     }
     const TPixelSurface Surface = DC->Target ? DC->Target() : TPixelSurface{};
     if (Surface.Bits == nullptr)
-        return Height;
+        return LineHeight;
 
-    const int64_t RectW = int64_t{Rect->Right} - Rect->Left;
-    const int64_t RectH = int64_t{Rect->Bottom} - Rect->Top;
-    int64_t X = Rect->Left;
+    // From here on, device pixels.
+    const int64_t Scale = Surface.Scale;
+    TFontGlyphs& Font = Scale == 1 ? Logical : GlyphsOf(DC->Font, Surface.Scale);
+    const int64_t Width = AdvanceOf(Font);
+    const int Height = Font.Height();
+    const TClip Box{Rect->Left * Scale, Rect->Top * Scale, Rect->Right * Scale,
+                    Rect->Bottom * Scale};
+
+    int64_t X = Box.Left;
     if (Format & DT_CENTER)
-        X = Rect->Left + (RectW - Width) / 2;
+        X = Box.Left + (Box.Right - Box.Left - Width) / 2;
     else if (Format & DT_RIGHT)
-        X = int64_t{Rect->Right} - Width;
-    int64_t Y = Rect->Top;
+        X = Box.Right - Width;
+    int64_t Y = Box.Top;
     if ((Format & DT_SINGLELINE) && (Format & DT_VCENTER))
-        Y = Rect->Top + (RectH - Height) / 2;
+        Y = Box.Top + (Box.Bottom - Box.Top - Height) / 2;
     else if ((Format & DT_SINGLELINE) && (Format & DT_BOTTOM))
-        Y = int64_t{Rect->Bottom} - Height;
+        Y = Box.Bottom - Height;
 
-    TClip Clip{0, 0, Surface.Width, Surface.Height};
+    TClip Clip{0, 0, Surface.Width * Scale, Surface.Height * Scale};
     if (!(Format & DT_NOCLIP)) {
-        Clip.Left = std::max<int64_t>(Clip.Left, Rect->Left);
-        Clip.Top = std::max<int64_t>(Clip.Top, Rect->Top);
-        Clip.Right = std::min<int64_t>(Clip.Right, Rect->Right);
-        Clip.Bottom = std::min<int64_t>(Clip.Bottom, Rect->Bottom);
+        Clip.Left = std::max(Clip.Left, Box.Left);
+        Clip.Top = std::max(Clip.Top, Box.Top);
+        Clip.Right = std::min(Clip.Right, Box.Right);
+        Clip.Bottom = std::min(Clip.Bottom, Box.Bottom);
     }
     if (Clip.Left >= Clip.Right || Clip.Top >= Clip.Bottom)
-        return Height;
+        return LineHeight;
 
     auto Fill = [&](int64_t Row, int64_t X0, int64_t X1, uint32_t Pixel) {
         if (Row < Clip.Top || Row >= Clip.Bottom)
@@ -312,5 +329,5 @@ int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
     if (Width > 0)
         for (const int Row : Font.DecorationRows())
             Fill(Y + Row, X, X + Width, DC->TextPixel);
-    return Height;
+    return LineHeight;
 }

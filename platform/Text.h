@@ -29,6 +29,10 @@ constexpr UINT DT_CALCRECT = 0x0400;
 
 // Draws Count bytes of Windows-1251 Text into Rect with the font, text colour and background
 // of the device context. Returns the height of the drawn text.
+//
+// Rect and the extents are logical pixels. On a target of scale N the glyphs are the font's at N
+// times its pixel size, laid out and clipped in device pixels within the device rectangle of
+// Rect, so text stays sharp where lines and fills are enlarged.
 int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format);
 
 // A device context for measuring on the screen (Wnd 0). Release it with ReleaseDC.

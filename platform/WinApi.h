@@ -97,6 +97,10 @@ constexpr UINT CM_COLORCHANGED = CM_BASE + 15;
 // Sent to the top-level form with a key (WParam) that may move the focus and the control that
 // has it (LParam); a nonzero Result means the form used the key.
 constexpr UINT CM_DIALOGKEY = CM_BASE + 16;
+// Sent by a control's window when the desktop shows it at another scale: WParam holds the device
+// pixels per logical pixel (1, 2, ...). The control hears WM_SIZE again, to size what it draws
+// at the new scale, and the window repaints.
+constexpr UINT CM_SCALECHANGED = CM_BASE + 100;
 
 // WM_SIZE carries the new client size: width in the low word of LParam, height in the high.
 // Mouse messages carry the held buttons and modifiers in WParam and the signed client position

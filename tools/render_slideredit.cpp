@@ -1,10 +1,11 @@
 // Writes PNG pictures of TSliderEdit in a range of states into the folder given on the command
 // line, for people to look at: both layouts, each pressed part, the focus frame, the tick
-// styles and the bevel styles.
+// styles, the bevel styles, and the control on a desktop of scale 2.
 //
 //     render_slideredit OUTPUT_FOLDER [SCALE]
 //
-// SCALE (default 1) enlarges every picture by whole pixels so single pixels can be told apart.
+// SCALE (default 1) enlarges every picture by whole pixels so single pixels can be told apart;
+// a picture drawn at a desktop scale is enlarged from its device pixels.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,7 +47,7 @@ bool SaveScaled(const TBitmap& Image, int Scale, const std::string& Path) {
     if (Scale <= 1)
         return Image.SaveToFile(Path);
     TBitmap Big;
-    Big.SetSize(Image.Width() * Scale, Image.Height() * Scale);
+    Big.SetSize(Image.DeviceWidth() * Scale, Image.DeviceHeight() * Scale);
     for (int Y = 0; Y < Big.Height(); ++Y) {
         uint32_t* Row = Big.ScanLine(Y);
         const uint32_t* Src = Image.ScanLine(Y / Scale);
@@ -145,6 +146,10 @@ int main(int argc, char** argv) {
         {"border-4",
          [](TSliderEdit& C) {
              C.SetBorderWidth(4);
+         }},
+        {"desktop-scale-2",
+         [](TSliderEdit& C) {
+             C.Perform(CM_SCALECHANGED, 2, 0);
          }},
     };
 

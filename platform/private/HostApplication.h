@@ -16,6 +16,15 @@
 using THostCannotStart = void (*)(const String& Reason);
 void HostStart(const String& DesktopName, THostCannotStart CannotStart);
 bool HostStarted();
+
+// The toolkit's scale factors are whole numbers for this program, so that every logical pixel
+// is a square block of device pixels: HostStart has the toolkit round the factor it derives from
+// the screen, and rounds the factors the environment sets (QT_SCALE_FACTOR,
+// QT_SCREEN_SCALE_FACTORS), which the toolkit would apply unrounded. This is that rounding of
+// one setting: every factor in it, alone or as a screen's "name=factor" in a list separated by
+// ';', to the nearest whole number, halves upward, at least 1 ("1.5" is "2"; "DP-1=1.25;2.6" is
+// "DP-1=1;3"). What the toolkit would not read as a factor is left as it is.
+String HostRoundedScaleFactors(const String& Setting);
 // Closes the toolkit down; its windows must be gone by then.
 void HostShutdown();
 

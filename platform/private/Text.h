@@ -13,8 +13,8 @@
 #include "platform/Text.h"
 #include "platform/private/Raster.h"
 
-// A font as a device context holds it, and the key its glyphs are kept under. Text drawn at a
-// device scale would add the scale here: glyphs rendered N times larger are another font's.
+// A font as a device context holds it. Its glyphs are kept under this key and the scale they are
+// drawn at: glyphs rendered N times larger are another font's.
 struct TFontKey {
     String Name;
     int Height = 0;
@@ -35,6 +35,6 @@ struct TDeviceContext {
 void SelectFont(TDeviceContext& DC, const TFont& Font);
 
 // The line height of the selected font, and the advance of UTF-8 Text in it: the extent DrawText
-// gives the same characters.
+// gives the same characters. Both are logical pixels, whatever the scale of the target.
 int TextLineHeight(const TDeviceContext& DC);
 int TextAdvance(const TDeviceContext& DC, const String& Text);

@@ -54,13 +54,21 @@ protected:
     }
     static void TearDownTestSuite() { GServer.reset(); }
 
-    void SetUp() override {
+    void SetUp() override { Launch({}); }
+    void TearDown() override { Quit(); }
+
+    // Starts the program with Env added to the environment; scale factors come only from Env.
+    void Launch(const std::vector<std::string>& Env) {
         ASSERT_NE(GServer, nullptr);
         const std::string Runtime = TXServer::TempPath("runtime");
         mkdir(Runtime.c_str(), 0700);
         FLog = TXServer::TempPath("project1.log");
-        FPid = Spawn({PROJECT1_PATH}, {"DISPLAY=" + GServer->Display, "XDG_RUNTIME_DIR=" + Runtime},
-                     FLog, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+        std::vector<std::string> Environment = {"DISPLAY=" + GServer->Display,
+                                                "XDG_RUNTIME_DIR=" + Runtime};
+        Environment.insert(Environment.end(), Env.begin(), Env.end());
+        FPid = Spawn({PROJECT1_PATH}, Environment, FLog,
+                     {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+                      "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY"});
         ASSERT_GT(FPid, 0);
         FormWindow = Capture("timeout 20 xdotool search --sync --onlyvisible --name '^Form1$'");
         ASSERT_FALSE(FormWindow.empty()) << "no window titled Form1";
@@ -71,11 +79,12 @@ protected:
     }
 
     // Closing the window ends the program normally (a sanitizer build checks for leaks then).
-    void TearDown() override {
+    void Quit() {
         if (FPid <= 0)
             return;
         if (FormWindow.empty()) {
             Stop(FPid);
+            FPid = -1;
             return;
         }
         GServer->Close(FormWindow);
@@ -83,6 +92,7 @@ protected:
         const bool Ended = WaitFor([&] { return waitpid(FPid, &ExitStatus, WNOHANG) == FPid; });
         if (!Ended)
             Stop(FPid);
+        FPid = -1;
         EXPECT_TRUE(Ended) << "closing the window did not end the program";
         EXPECT_TRUE(WIFEXITED(ExitStatus) && WEXITSTATUS(ExitStatus) == 0);
         // The program writes nothing of its own: any output is a toolkit warning.
@@ -109,8 +119,11 @@ protected:
         }
     }
 
+    // Areas and points are logical pixels of the form's client area; the screen shows each as a
+    // Scale x Scale block.
     std::vector<uint32_t> Shot(TArea A) const {
-        return GServer->Grab(Origin.X + A.X, Origin.Y + A.Y, A.W, A.H);
+        return GServer->Grab(Origin.X + A.X * Scale, Origin.Y + A.Y * Scale, A.W * Scale,
+                             A.H * Scale);
     }
     static bool Uniform(const std::vector<uint32_t>& Pixels) {
         for (uint32_t P : Pixels)
@@ -124,7 +137,8 @@ protected:
     }
 
     std::string At(TPoint P) const {
-        return std::to_string(Origin.X + P.X) + " " + std::to_string(Origin.Y + P.Y);
+        return std::to_string(Origin.X + P.X * Scale) + " " +
+               std::to_string(Origin.Y + P.Y * Scale);
     }
     void ClickAt(TPoint P, int Button = 1) {
         Xdotool("mousemove " + At(P) + " click " + std::to_string(Button));
@@ -145,6 +159,7 @@ protected:
     std::string FormWindow;
     TPoint Origin{0, 0};
     TPoint Size{0, 0};
+    int Scale = 1; // device pixels per logical pixel
 };
 
 TEST_F(Project1Test, ShowsForm1WithAFixedClientAreaOf241By187) {
@@ -297,6 +312,84 @@ TEST_F(Project1Test, MessageBoxDestroyedFromOutsideLetsTheFormGoOn) {
     const auto Label = Shot(Label1Area);
     ClickAt(IncreaseHalf);
     EXPECT_TRUE(Changes(Label1Area, Label)) << "the form no longer answers";
+}
+
+// The program at scale factor 2, as a desktop with twice the pixel density shows it.
+class Project1AtScale2Test : public Project1Test {
+protected:
+    void SetUp() override {
+        Scale = 2;
+        Launch({"QT_SCALE_FACTOR=2"});
+    }
+};
+
+// Whether the Scale x Scale block at (X, Y) of a grabbed area W pixels wide is one colour.
+bool UniformBlock(const std::vector<uint32_t>& Pixels, int W, int X, int Y, int Scale) {
+    for (int I = 0; I < Scale * Scale; ++I)
+        if (Pixels[static_cast<size_t>((Y * Scale + I / Scale) * W + X * Scale + I % Scale)] !=
+            Pixels[static_cast<size_t>(Y * Scale * W + X * Scale)])
+            return false;
+    return true;
+}
+
+// The window is twice as large in device pixels. The control's lines and fills are whole 2 x 2
+// blocks: every block of the ruler is one colour, the colour of its pixel at scale 1. Its text
+// is drawn at device resolution: some block of the readout's digits holds two colours.
+TEST_F(Project1AtScale2Test, RulerIsWholeBlocksAndReadoutGlyphsAreNot) {
+    EXPECT_EQ(Size.X, 2 * 241);
+    EXPECT_EQ(Size.Y, 2 * 187);
+    const std::vector<uint32_t> Control = Shot(SliderArea);
+    ASSERT_EQ(Control.size(), 402u * 72u);
+    const TArea Ruler{20, 3, 146, 30}; // in the control's logical pixels
+    for (int Y = Ruler.Y; Y < Ruler.Y + Ruler.H; ++Y)
+        for (int X = Ruler.X; X < Ruler.X + Ruler.W; ++X)
+            ASSERT_TRUE(UniformBlock(Control, 402, X, Y, 2)) << "ruler block at " << X << ", " << Y;
+    const TArea Readout{169, 4, 28, 13};
+    bool Split = false;
+    for (int Y = Readout.Y; Y < Readout.Y + Readout.H; ++Y)
+        for (int X = Readout.X; X < Readout.X + Readout.W; ++X)
+            Split = Split || !UniformBlock(Control, 402, X, Y, 2);
+    EXPECT_TRUE(Split) << "the readout's digits are 1x glyphs enlarged";
+
+    Quit();
+    Scale = 1;
+    Launch({});
+    const std::vector<uint32_t> Plain = Shot(SliderArea);
+    for (int Y = Ruler.Y; Y < Ruler.Y + Ruler.H; ++Y)
+        for (int X = Ruler.X; X < Ruler.X + Ruler.W; ++X)
+            ASSERT_EQ(Control[static_cast<size_t>(Y * 2 * 402 + X * 2)],
+                      Plain[static_cast<size_t>(Y * 201 + X)])
+                << "ruler pixel at " << X << ", " << Y;
+}
+
+// A fractional factor, global or for the screen, rounds to the nearest whole one: 1.5 shows
+// what 2 shows, pixel for pixel.
+TEST_F(Project1AtScale2Test, FractionalFactorsShowWhatTheirRoundingShows) {
+    const std::vector<uint32_t> AtTwo = Shot(SliderArea);
+    for (const std::string Setting : {"QT_SCALE_FACTOR=1.5", "QT_SCREEN_SCALE_FACTORS=1.5"}) {
+        SCOPED_TRACE(Setting);
+        Quit();
+        Launch({Setting});
+        EXPECT_EQ(Size.X, 2 * 241);
+        EXPECT_EQ(Size.Y, 2 * 187);
+        EXPECT_TRUE(WaitFor([&] { return Shot(SliderArea) == AtTwo; }));
+    }
+}
+
+// Input stays in logical pixels: a click on the increase half steps the value to 1, a click on
+// the "0" button sets it back to 0, and the next click on the increase half shows 1 again.
+TEST_F(Project1AtScale2Test, SpinAndResetClicksLandOnTheirButtons) {
+    const auto Initial = Shot(Label1Area);
+    const auto Slider = Shot(SliderArea);
+    ClickAt(IncreaseHalf);
+    ASSERT_TRUE(Changes(Label1Area, Initial));
+    EXPECT_TRUE(Changes(SliderArea, Slider));
+    std::this_thread::sleep_for(200ms);
+    const auto One = Shot(Label1Area);
+    ClickAt(ResetButton);
+    ASSERT_TRUE(Changes(Label1Area, One));
+    ClickAt(IncreaseHalf);
+    EXPECT_TRUE(WaitFor([&] { return Shot(Label1Area) == One; }));
 }
 
 // Without a display the program says so in one sentence and ends with status 1.
