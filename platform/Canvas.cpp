@@ -175,6 +175,13 @@ void TBitmap::Reallocate(int AWidth, int AHeight, int AScale) {
     constexpr int64_t kIntMax = std::numeric_limits<int>::max();
     if (int64_t{AWidth} * AScale > kIntMax || int64_t{AHeight} * AScale > kIntMax)
         throw std::bad_alloc();
+    if (FPixels.empty()) {
+        // Nothing was drawn yet: the pixels are made at their first use.
+        FWidth = AWidth;
+        FHeight = AHeight;
+        FScale = AScale;
+        return;
+    }
     std::vector<uint32_t> Pixels(static_cast<size_t>(AWidth) * static_cast<size_t>(AScale) *
                                      static_cast<size_t>(AHeight) * static_cast<size_t>(AScale),
                                  0xFFFFFFFFu);
@@ -188,6 +195,13 @@ void TBitmap::Reallocate(int AWidth, int AHeight, int AScale) {
     FScale = AScale;
 }
 
+uint32_t* TBitmap::Bits() const {
+    const size_t Count = static_cast<size_t>(DeviceWidth()) * static_cast<size_t>(DeviceHeight());
+    if (FPixels.size() != Count)
+        FPixels.assign(Count, 0xFFFFFFFFu);
+    return FPixels.data();
+}
+
 TColor TBitmap::PixelColor(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
         return -1;
@@ -197,14 +211,16 @@ TColor TBitmap::PixelColor(int X, int Y) const {
 TColor TBitmap::DevicePixelColor(int X, int Y) const {
     if (X < 0 || Y < 0 || X >= DeviceWidth() || Y >= DeviceHeight())
         return -1;
+    if (FPixels.empty())
+        return clWhite;
     return PixelToColor(FPixels[static_cast<size_t>(Y) * DeviceWidth() + X]);
 }
 
 bool TBitmap::SaveToFile(const String& FileName) const {
     if (FWidth == 0 || FHeight == 0)
         return false;
-    const QImage Image(reinterpret_cast<const uchar*>(FPixels.data()), DeviceWidth(),
-                       DeviceHeight(), static_cast<qsizetype>(DeviceWidth() * sizeof(uint32_t)),
+    const QImage Image(reinterpret_cast<const uchar*>(Bits()), DeviceWidth(), DeviceHeight(),
+                       static_cast<qsizetype>(DeviceWidth() * sizeof(uint32_t)),
                        QImage::Format_RGB32);
     return Image.save(QString::fromStdString(FileName), "PNG");
 }

@@ -103,11 +103,9 @@ public:
     TCanvas* Canvas() { return FCanvas.get(); }
 
     // A row of device pixels, DeviceWidth() of them.
-    uint32_t* ScanLine(int Row) {
-        return FPixels.data() + static_cast<size_t>(Row) * DeviceWidth();
-    }
+    uint32_t* ScanLine(int Row) { return Bits() + static_cast<size_t>(Row) * DeviceWidth(); }
     const uint32_t* ScanLine(int Row) const {
-        return FPixels.data() + static_cast<size_t>(Row) * DeviceWidth();
+        return Bits() + static_cast<size_t>(Row) * DeviceWidth();
     }
     // The colour of one logical pixel as a TColor (0x00BBGGRR), read at the top-left device
     // pixel of its block; outside the bitmap, -1.
@@ -121,10 +119,13 @@ public:
 
 private:
     void Reallocate(int AWidth, int AHeight, int AScale);
+    // The pixels, made (all white) when they are first asked for: a bitmap that is sized but
+    // never drawn on or read, such as the picture of a control that is never shown, holds none.
+    uint32_t* Bits() const;
 
     int FWidth = 0;
     int FHeight = 0;
     int FScale = 1;
-    std::vector<uint32_t> FPixels;
+    mutable std::vector<uint32_t> FPixels;
     std::unique_ptr<TCanvas> FCanvas;
 };
