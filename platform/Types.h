@@ -26,9 +26,6 @@ inline TPoint Point(int X, int Y) {
 inline TRect Rect(int Left, int Top, int Right, int Bottom) {
     return TRect{Left, Top, Right, Bottom};
 }
-inline TRect Bounds(int Left, int Top, int Width, int Height) {
-    return TRect{Left, Top, Left + Width, Top + Height};
-}
 
 // 32-bit pixel arithmetic that wraps around like the machine's registers instead of overflowing,
 // for coordinates built from unchecked property values.
@@ -46,6 +43,13 @@ inline int ClampToInt(long long V) {
     if (V < -2147483647LL - 1)
         return -2147483647 - 1;
     return static_cast<int>(V);
+}
+
+// The rectangle at (Left, Top) of the given size; a right or bottom edge beyond the 32-bit range
+// stops at its end.
+inline TRect Bounds(int Left, int Top, int Width, int Height) {
+    return TRect{Left, Top, ClampToInt(static_cast<long long>(Left) + Width),
+                 ClampToInt(static_cast<long long>(Top) + Height)};
 }
 
 // Moves every side outward by Dx and Dy (inward for negative amounts).
