@@ -112,12 +112,12 @@ const TClassInfo* FindClass(const String& ClassName) {
 }
 
 // Ancestors are looked up by name when asked for, so classes may register in any order.
-const TClassInfo* TClassInfo::Parent() const {
+const TClassInfo* TClassInfo::Ancestor() const {
     return ParentName.empty() ? nullptr : FindClass(ParentName);
 }
 
 const TClassInfo::TProperty* TClassInfo::FindProperty(const String& Name) const {
-    for (const TClassInfo* Info = this; Info != nullptr; Info = Info->Parent())
+    for (const TClassInfo* Info = this; Info != nullptr; Info = Info->Ancestor())
         for (const TProperty& Property : Info->Properties)
             if (Property.Name == Name)
                 return &Property;
@@ -126,14 +126,14 @@ const TClassInfo::TProperty* TClassInfo::FindProperty(const String& Name) const 
 
 const std::function<bool(TComponent&, TComponent&)>*
 TClassInfo::FindField(const String& Name) const {
-    for (const TClassInfo* Info = this; Info != nullptr; Info = Info->Parent())
+    for (const TClassInfo* Info = this; Info != nullptr; Info = Info->Ancestor())
         if (const auto It = Info->Fields.find(Name); It != Info->Fields.end())
             return &It->second;
     return nullptr;
 }
 
 const std::function<THandler(TComponent&)>* TClassInfo::FindHandler(const String& Name) const {
-    for (const TClassInfo* Info = this; Info != nullptr; Info = Info->Parent())
+    for (const TClassInfo* Info = this; Info != nullptr; Info = Info->Ancestor())
         if (const auto It = Info->Handlers.find(Name); It != Info->Handlers.end())
             return &It->second;
     return nullptr;
@@ -147,7 +147,7 @@ static const TClassInfo* ClassOf(const TComponent& Component) {
         if (!Info->IsInstance || !Info->IsInstance(Component))
             continue;
         int Depth = 0;
-        for (const TClassInfo* P = Info->Parent(); P != nullptr; P = P->Parent())
+        for (const TClassInfo* P = Info->Ancestor(); P != nullptr; P = P->Ancestor())
             ++Depth;
         if (Depth > BestDepth) {
             Best = Info.get();
@@ -499,8 +499,8 @@ TComponent* TReader::ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Par
         throw EReadError(Class.Line, "unknown class '" + Class.Text +
                                          "': no class of that name is registered " +
                                          RegistryHint());
-    for (const TClassInfo* C = Info; !C->ParentName.empty(); C = C->Parent())
-        if (C->Parent() == nullptr)
+    for (const TClassInfo* C = Info; !C->ParentName.empty(); C = C->Ancestor())
+        if (C->Ancestor() == nullptr)
             throw EReadError(Class.Line, "class '" + C->ClassName + "' derives from '" +
                                              C->ParentName + "', which is not registered " +
                                              RegistryHint());

@@ -130,7 +130,7 @@ struct TClassInfo {
     const TProperty* FindProperty(const String& Name) const;
     const std::function<bool(TComponent&, TComponent&)>* FindField(const String& Name) const;
     const std::function<THandler(TComponent&)>* FindHandler(const String& Name) const;
-    const TClassInfo* Parent() const;
+    const TClassInfo* Ancestor() const; // the class named by ParentName
 };
 
 const TClassInfo* FindClass(const String& ClassName);
@@ -142,14 +142,15 @@ std::vector<String> RegisteredClassNames();
 // Registers class T and its properties, in stored order, with chained calls:
 //
 //   RegisterClass<TLabel>("TLabel").TagAndBounds().Boolean("AutoSize", &TLabel::SetAutoSize)
-//       .Text("Caption", &TLabel::SetCaption).Color().Enabled().Font()...;
+//       .Text("Caption", &TLabel::SetCaption).ColorProperty().EnabledProperty().FontProperty()...;
 //
 // A setter is anything callable with (T&, value): a member function of T or of a base, or a
-// lambda. The properties the platform's controls share are fragments with the names they are
-// stored under (Enabled(), Font(), KeyEvents(), ...): each adds its one property or its small
-// group at the point of the call, so a class places them between its own properties in the
-// order its descriptions store them. With() places a fragment of a unit's own. A root class
-// names its handlers with Handler(), whatever their event type.
+// lambda. The properties the platform's controls share are fragments named after what they
+// store, with a Property suffix that keeps them apart from the controls' own getters
+// (EnabledProperty(), FontProperty(), ...), or a group's name (TagAndBounds(), KeyEvents(), ...):
+// each adds its one property or its small group at the point of the call, so a class places them
+// between its own properties in the order its descriptions store them. With() places a fragment
+// of a unit's own. A root class names its handlers with Handler(), whatever their event type.
 template <typename T> class TClassBuilder {
 public:
     TClassBuilder(const char* ClassName, const char* ParentName)
@@ -222,18 +223,18 @@ public:
             .Integer("Width", &TControl::SetWidth)
             .Integer("Height", &TControl::SetHeight);
     }
-    TClassBuilder& Cursor() {
+    TClassBuilder& CursorProperty() {
         return Add("Cursor", [](T& C, const TReadValue& V) { C.SetCursor(ReadCursor(V)); });
     }
-    TClassBuilder& Hint() { return Text("Hint", &TControl::SetHint); }
+    TClassBuilder& HintProperty() { return Text("Hint", &TControl::SetHint); }
     // HelpType, HelpKeyword, HelpContext.
-    TClassBuilder& Help() {
+    TClassBuilder& HelpProperty() {
         return Enum<THelpType>("HelpType", {{"htKeyword", htKeyword}, {"htContext", htContext}},
                                &TControl::SetHelpType)
             .Text("HelpKeyword", &TControl::SetHelpKeyword)
             .Integer("HelpContext", &TControl::SetHelpContext);
     }
-    TClassBuilder& Align() {
+    TClassBuilder& AlignProperty() {
         return Enum<TAlign>("Align",
                             {{"alNone", alNone},
                              {"alTop", alTop},
@@ -244,7 +245,7 @@ public:
                              {"alCustom", alCustom}},
                             &TControl::SetAlign);
     }
-    TClassBuilder& Anchors() {
+    TClassBuilder& AnchorsProperty() {
         return Add("Anchors", [](T& C, const TReadValue& V) {
             C.SetAnchors(ReadSet<TAnchorKind>(V, {{"akLeft", akLeft},
                                                   {"akTop", akTop},
@@ -252,10 +253,10 @@ public:
                                                   {"akBottom", akBottom}}));
         });
     }
-    TClassBuilder& Color() { return Color("Color", &TControl::SetColor); }
+    TClassBuilder& ColorProperty() { return Color("Color", &TControl::SetColor); }
     // Constraints.MaxHeight, Constraints.MaxWidth, Constraints.MinHeight, Constraints.MinWidth,
     // in this order; each a size of 0 (none) or more.
-    TClassBuilder& Constraints() {
+    TClassBuilder& ConstraintsProperty() {
         auto Size = [](const TReadValue& V) {
             const int Value = ReadInteger(V);
             if (Value < 0)
@@ -271,21 +272,21 @@ public:
         return Add("Constraints.MinWidth",
                    [Size](T& C, const TReadValue& V) { C.Constraints()->SetMinWidth(Size(V)); });
     }
-    TClassBuilder& Ctl3D() { return Boolean("Ctl3D", &TWinControl::SetCtl3D); }
-    TClassBuilder& DragCursor() {
+    TClassBuilder& Ctl3DProperty() { return Boolean("Ctl3D", &TWinControl::SetCtl3D); }
+    TClassBuilder& DragCursorProperty() {
         return Add("DragCursor", [](T& C, const TReadValue& V) { C.SetDragCursor(ReadCursor(V)); });
     }
-    TClassBuilder& DragKind() {
+    TClassBuilder& DragKindProperty() {
         return Enum<TDragKind>("DragKind", {{"dkDrag", dkDrag}, {"dkDock", dkDock}},
                                &TControl::SetDragKind);
     }
-    TClassBuilder& DragMode() {
+    TClassBuilder& DragModeProperty() {
         return Enum<TDragMode>("DragMode", {{"dmManual", dmManual}, {"dmAutomatic", dmAutomatic}},
                                &TControl::SetDragMode);
     }
-    TClassBuilder& Enabled() { return Boolean("Enabled", &TControl::SetEnabled); }
+    TClassBuilder& EnabledProperty() { return Boolean("Enabled", &TControl::SetEnabled); }
     // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style, in this order.
-    TClassBuilder& Font() {
+    TClassBuilder& FontProperty() {
         auto F = [](T& C) {
             return C.Font();
         };
@@ -300,29 +301,33 @@ public:
                                                    {"fsStrikeOut", fsStrikeOut}}));
         });
     }
-    TClassBuilder& ParentCtl3D() { return Boolean("ParentCtl3D", &TWinControl::SetParentCtl3D); }
-    TClassBuilder& ParentFont() { return Boolean("ParentFont", &TControl::SetParentFont); }
-    TClassBuilder& ParentShowHint() {
+    TClassBuilder& ParentCtl3DProperty() {
+        return Boolean("ParentCtl3D", &TWinControl::SetParentCtl3D);
+    }
+    TClassBuilder& ParentFontProperty() { return Boolean("ParentFont", &TControl::SetParentFont); }
+    TClassBuilder& ParentShowHintProperty() {
         return Boolean("ParentShowHint", &TControl::SetParentShowHint);
     }
-    TClassBuilder& PopupMenu() { return Reference("PopupMenu", &TControl::SetPopupMenu); }
-    TClassBuilder& ShowHint() { return Boolean("ShowHint", &TControl::SetShowHint); }
-    TClassBuilder& TabOrder() { return Integer("TabOrder", &TWinControl::SetTabOrder); }
-    TClassBuilder& TabStop() { return Boolean("TabStop", &TWinControl::SetTabStop); }
-    TClassBuilder& Visible() { return Boolean("Visible", &TControl::SetVisible); }
+    TClassBuilder& PopupMenuProperty() { return Reference("PopupMenu", &TControl::SetPopupMenu); }
+    TClassBuilder& ShowHintProperty() { return Boolean("ShowHint", &TControl::SetShowHint); }
+    TClassBuilder& TabOrderProperty() { return Integer("TabOrder", &TWinControl::SetTabOrder); }
+    TClassBuilder& TabStopProperty() { return Boolean("TabStop", &TWinControl::SetTabStop); }
+    TClassBuilder& VisibleProperty() { return Boolean("Visible", &TControl::SetVisible); }
 
-    TClassBuilder& OnCanResize() { return Event("OnCanResize", &TControl::OnCanResize); }
-    TClassBuilder& OnClick() { return Event("OnClick", &TControl::OnClick); }
-    TClassBuilder& OnConstrainedResize() {
+    TClassBuilder& OnCanResizeProperty() { return Event("OnCanResize", &TControl::OnCanResize); }
+    TClassBuilder& OnClickProperty() { return Event("OnClick", &TControl::OnClick); }
+    TClassBuilder& OnConstrainedResizeProperty() {
         return Event("OnConstrainedResize", &TControl::OnConstrainedResize);
     }
-    TClassBuilder& OnContextPopup() { return Event("OnContextPopup", &TControl::OnContextPopup); }
-    TClassBuilder& OnDblClick() { return Event("OnDblClick", &TControl::OnDblClick); }
-    TClassBuilder& OnDragDrop() { return Event("OnDragDrop", &TControl::OnDragDrop); }
-    TClassBuilder& OnDragOver() { return Event("OnDragOver", &TControl::OnDragOver); }
-    TClassBuilder& OnEndDrag() { return Event("OnEndDrag", &TControl::OnEndDrag); }
-    TClassBuilder& OnResize() { return Event("OnResize", &TControl::OnResize); }
-    TClassBuilder& OnStartDrag() { return Event("OnStartDrag", &TControl::OnStartDrag); }
+    TClassBuilder& OnContextPopupProperty() {
+        return Event("OnContextPopup", &TControl::OnContextPopup);
+    }
+    TClassBuilder& OnDblClickProperty() { return Event("OnDblClick", &TControl::OnDblClick); }
+    TClassBuilder& OnDragDropProperty() { return Event("OnDragDrop", &TControl::OnDragDrop); }
+    TClassBuilder& OnDragOverProperty() { return Event("OnDragOver", &TControl::OnDragOver); }
+    TClassBuilder& OnEndDragProperty() { return Event("OnEndDrag", &TControl::OnEndDrag); }
+    TClassBuilder& OnResizeProperty() { return Event("OnResize", &TControl::OnResize); }
+    TClassBuilder& OnStartDragProperty() { return Event("OnStartDrag", &TControl::OnStartDrag); }
     // OnEnter, OnExit.
     TClassBuilder& FocusEvents() {
         return Event("OnEnter", &TWinControl::OnEnter).Event("OnExit", &TWinControl::OnExit);

@@ -186,11 +186,11 @@ void RegisterForms() {
     static const bool Registered = [] {
         RegisterClass<TForm>("TForm")
             .TagAndBounds()
-            .Cursor()
-            .Hint()
-            .Help()
-            .Align()
-            .Anchors()
+            .CursorProperty()
+            .HintProperty()
+            .HelpProperty()
+            .AlignProperty()
+            .AnchorsProperty()
             .Enum<TFormBorderStyle>("BorderStyle",
                                     {{"bsNone", bsNone},
                                      {"bsSingle", bsSingle},
@@ -202,15 +202,15 @@ void RegisterForms() {
             .Text("Caption", &TForm::SetCaption)
             .Integer("ClientHeight", &TForm::SetClientHeight)
             .Integer("ClientWidth", &TForm::SetClientWidth)
-            .Color()
-            .Constraints()
-            .Ctl3D()
-            .DragKind()
-            .DragMode()
-            .Enabled()
-            .Font()
+            .ColorProperty()
+            .ConstraintsProperty()
+            .Ctl3DProperty()
+            .DragKindProperty()
+            .DragModeProperty()
+            .EnabledProperty()
+            .FontProperty()
             .Boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
-            .PopupMenu()
+            .PopupMenuProperty()
             .Enum<TPosition>("Position",
                              {{"poDesigned", poDesigned},
                               {"poDefault", poDefault},
@@ -221,20 +221,20 @@ void RegisterForms() {
                               {"poMainFormCenter", poMainFormCenter},
                               {"poOwnerFormCenter", poOwnerFormCenter}},
                              &TForm::SetPosition)
-            .ShowHint()
-            .Visible()
+            .ShowHintProperty()
+            .VisibleProperty()
             .Integer("PixelsPerInch", &TForm::SetPixelsPerInch)
             .Integer("TextHeight", &TForm::SetTextHeight)
-            .OnCanResize()
-            .OnClick()
-            .OnConstrainedResize()
-            .OnContextPopup()
-            .OnDblClick()
-            .OnDragDrop()
-            .OnDragOver()
+            .OnCanResizeProperty()
+            .OnClickProperty()
+            .OnConstrainedResizeProperty()
+            .OnContextPopupProperty()
+            .OnDblClickProperty()
+            .OnDragDropProperty()
+            .OnDragOverProperty()
             .KeyEvents()
             .MouseEvents()
-            .OnResize();
+            .OnResizeProperty();
         return true;
     }();
     (void)Registered;

@@ -163,10 +163,10 @@ void HostAccessibleValueChanged(THostWindow* Window, const TAccessibleInfo& Info
     } Restore;
     GAnnouncing = Window;
     GAnnounced = &Info;
-    QAccessibleValueChangeEvent Event(Window->Widget(), Info.Value);
+    QAccessibleValueChangeEvent Change(Window->Widget(), Info.Value);
     if (GWatch != nullptr)
-        GWatch(&Event);
-    QAccessible::updateAccessibility(&Event);
+        GWatch(&Change);
+    QAccessible::updateAccessibility(&Change);
 }
 
 THostAccessibleWatch HostWatchAccessibleEvents(THostAccessibleWatch Watch) {
