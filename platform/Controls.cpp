@@ -859,7 +859,8 @@ void TWinControl::DoExit() {
 }
 
 void TWinControl::MoveFocusHere(int Reason) {
-    if (GFocusedControl == this)
+    // A disabled control takes no focus, whoever asks.
+    if (GFocusedControl == this || !Enabled())
         return;
     TWinControl* Previous = GFocusedControl;
     GFocusedControl = this;

@@ -367,6 +367,10 @@ const std::vector<TStreamCase>& Cases() {
              // Tab passes it by.
              F.Tab();
              EXPECT_TRUE(F.Box->Focused());
+             // Nor does a program's SetFocus reach it.
+             F.Slider->SetFocus();
+             EXPECT_TRUE(F.Box->Focused());
+             EXPECT_FALSE(F.Slider->Focused());
              // The wheel goes past it to the form.
              int Turns = 0;
              F.Slider->OnMouseWheel = [&](TObject*, TShiftState, int, TPoint, bool&) {
