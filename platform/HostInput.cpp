@@ -29,6 +29,35 @@ struct TLetterRow {
 };
 constexpr TLetterRow kLetterRows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
 
+// The punctuation keys by scan code, with the symbols they type on the US layout unshifted and
+// shifted, which name them when a key comes without a scan code.
+struct TPunctuationKey {
+    uint32_t ScanCode;
+    WORD Code;
+    int Plain;
+    int Shifted;
+};
+constexpr TPunctuationKey kPunctuationKeys[] = {
+    {20, VK_OEM_MINUS, Qt::Key_Minus, Qt::Key_Underscore},
+    {21, VK_OEM_PLUS, Qt::Key_Equal, Qt::Key_Plus},
+    {34, VK_OEM_4, Qt::Key_BracketLeft, Qt::Key_BraceLeft},
+    {35, VK_OEM_6, Qt::Key_BracketRight, Qt::Key_BraceRight},
+    {47, VK_OEM_1, Qt::Key_Semicolon, Qt::Key_Colon},
+    {48, VK_OEM_7, Qt::Key_Apostrophe, Qt::Key_QuoteDbl},
+    {49, VK_OEM_3, Qt::Key_QuoteLeft, Qt::Key_AsciiTilde},
+    {51, VK_OEM_5, Qt::Key_Backslash, Qt::Key_Bar},
+    {59, VK_OEM_COMMA, Qt::Key_Comma, Qt::Key_Less},
+    {60, VK_OEM_PERIOD, Qt::Key_Period, Qt::Key_Greater},
+    {61, VK_OEM_2, Qt::Key_Slash, Qt::Key_Question},
+    {94, VK_OEM_102, 0, 0}, // the ISO key: known by its place only
+};
+
+// The keypad's operators and decimal separator (a comma in some locales).
+constexpr TKeyPair kKeypadKeys[] = {
+    {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, VK_ADD},      {Qt::Key_Minus, VK_SUBTRACT},
+    {Qt::Key_Period, VK_DECIMAL},    {Qt::Key_Comma, VK_DECIMAL}, {Qt::Key_Slash, VK_DIVIDE},
+};
+
 // The classic cursor numbers (crNone -1 ... crSizeAll -22), which the host takes as they are.
 struct TCursorShape {
     int Cursor;
@@ -71,11 +100,22 @@ WORD VirtualKeyOf(int Key, uint32_t Modifiers, uint32_t NativeScanCode) {
     for (const TKeyPair& Pair : kKeys)
         if (Pair.Key == Key)
             return Pair.Code;
+    if (Keypad)
+        for (const TKeyPair& Pair : kKeypadKeys)
+            if (Pair.Key == Key)
+                return Pair.Code;
     // A shifted digit arrives as its symbol (Shift+0 is ')' on many layouts); the key itself
     // is known from its scan code, which X11 and Wayland both number as the kernel does + 8:
     // 10..18 are the digits 1..9 and 19 is 0.
     if (!Keypad && NativeScanCode >= 10 && NativeScanCode <= 19)
         return static_cast<WORD>(NativeScanCode == 19 ? VK_0 : VK_0 + (NativeScanCode - 9));
+    // A punctuation key is known by its place, whatever the layout makes it type (Х on a
+    // Russian layout's left bracket).
+    if (!Keypad)
+        for (const TPunctuationKey& P : kPunctuationKeys)
+            if (NativeScanCode != 0 ? P.ScanCode == NativeScanCode
+                                    : P.Plain != 0 && (P.Plain == Key || P.Shifted == Key))
+                return P.Code;
     // A letter of another alphabet (Д on a Russian layout) is known by its key's place.
     if (Key > 0xFF && Key < Qt::Key_Escape)
         for (const TLetterRow& Row : kLetterRows)

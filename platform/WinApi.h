@@ -169,8 +169,26 @@ constexpr WORD VK_DELETE = 46;
 constexpr WORD VK_0 = 48;    // the 0 key of the main keyboard; '1'..'9' and 'A'..'Z' follow ASCII
 constexpr WORD VK_APPS = 93; // the menu key
 constexpr WORD VK_NUMPAD0 = 96;
+constexpr WORD VK_MULTIPLY = 106; // the keypad's operators and decimal separator
+constexpr WORD VK_ADD = 107;
+constexpr WORD VK_SUBTRACT = 109;
+constexpr WORD VK_DECIMAL = 110;
+constexpr WORD VK_DIVIDE = 111;
 constexpr WORD VK_F1 = 112;
 constexpr WORD VK_F10 = 121;
+// The punctuation keys, named by what they type on the US layout.
+constexpr WORD VK_OEM_1 = 0xBA;      // ; :
+constexpr WORD VK_OEM_PLUS = 0xBB;   // = +
+constexpr WORD VK_OEM_COMMA = 0xBC;  // , <
+constexpr WORD VK_OEM_MINUS = 0xBD;  // - _
+constexpr WORD VK_OEM_PERIOD = 0xBE; // . >
+constexpr WORD VK_OEM_2 = 0xBF;      // / ?
+constexpr WORD VK_OEM_3 = 0xC0;      // ` ~
+constexpr WORD VK_OEM_4 = 0xDB;      // [ {
+constexpr WORD VK_OEM_5 = 0xDC;      // \ |
+constexpr WORD VK_OEM_6 = 0xDD;      // ] }
+constexpr WORD VK_OEM_7 = 0xDE;      // ' "
+constexpr WORD VK_OEM_102 = 0xE2;    // the extra key of ISO keyboards, beside the left Shift
 
 // Key state: the high bit of GetKeyState is set while the key is down. The host (or a test)
 // records key transitions with SetKeyState before it dispatches the message that reports them.

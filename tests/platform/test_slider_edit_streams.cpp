@@ -597,12 +597,17 @@ const std::vector<TStreamCase>& Cases() {
          {"OnKeyDown = KeyWentDown", "OnKeyPress = KeyTyped", "OnKeyUp = KeyWentUp"},
          [](TStreamFixture& F) {
              // After the key-down, in the code page: 'a', then Д (0xC4) from the L key of a
-             // Russian layout; keys that type nothing have no key press.
+             // Russian layout, ',' and the keypad's '+'; keys that type nothing have no key
+             // press.
              TStreamFixture::Key(F.Widget(), Qt::Key_A, "a", 38);
              TStreamFixture::Key(F.Widget(), 0x0414, QString::fromUtf8("Д"), 46);
+             TStreamFixture::Key(F.Widget(), Qt::Key_Comma, ",", 59);
+             TStreamFixture::Key(F.Widget(), Qt::Key_Plus, "+", 86, Qt::KeypadModifier);
              TStreamFixture::Key(F.Widget(), Qt::Key_Home);
-             EXPECT_EQ(F.Log(), (TLog{"KeyDown 65", "KeyPress 97", "KeyUp 65", "KeyDown 76",
-                                      "KeyPress 196", "KeyUp 76", "KeyDown 36", "KeyUp 36"}));
+             EXPECT_EQ(F.Log(),
+                       (TLog{"KeyDown 65", "KeyPress 97", "KeyUp 65", "KeyDown 76", "KeyPress 196",
+                             "KeyUp 76", "KeyDown 188", "KeyPress 44", "KeyUp 188", "KeyDown 107",
+                             "KeyPress 43", "KeyUp 107", "KeyDown 36", "KeyUp 36"}));
          }},
         {"OnKeyUp",
          {"OnKeyUp = KeyWentUp"},
