@@ -66,11 +66,21 @@ LRESULT Send(THostClient* Client, UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0
 template <typename Base> class TLinkedWidget : public Base, public THostWindow {
 public:
     TLinkedWidget(THostClient* AClient, TWindowKind AKind, QWidget* Parent)
-        : Base(Parent), THostWindow(AClient, AKind) {}
+        : Base(Parent), THostWindow(AClient, AKind) {
+        // Moves are reported with no button held too.
+        this->setMouseTracking(true);
+    }
     QWidget* Widget() override { return this; }
 
 protected:
     bool event(QEvent* E) override {
+        // The native kinds draw and act by themselves; their control hears the input as well.
+        if (Kind != wkSelfDrawn && Client != nullptr && this->isEnabled()) {
+            bool Handled = false;
+            const bool Result = NativeInput(E, Handled);
+            if (Handled)
+                return Result;
+        }
         switch (E->type()) {
         case QEvent::FocusIn:
             if (!GSettingFocus)
@@ -99,7 +109,125 @@ protected:
         return Base::event(E);
     }
 
+    // Mouse buttons as messages: the held buttons and modifiers after the event, and the signed
+    // client position. Other buttons go on to the window's parent.
+    void SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
+        switch (E->button()) {
+        case Qt::LeftButton:
+            return SendMouse(Left, E);
+        case Qt::RightButton:
+            return SendMouse(Right, E);
+        case Qt::MiddleButton:
+            return SendMouse(Middle, E);
+        default:
+            E->ignore();
+        }
+    }
+    void SendMouse(UINT Msg, QMouseEvent* E) {
+        if (Client == nullptr)
+            return;
+        SyncModifierKeys(E->modifiers());
+        const WPARAM Keys = MouseKeysOf(E->buttons(), E->modifiers());
+        const int X = qFloor(E->position().x());
+        const int Y = qFloor(E->position().y());
+        Send(Client, Msg, Keys, MakeLParam(X, Y));
+    }
+
+    // Keys as messages; false for a key without a virtual key, which the window leaves to its
+    // parent. Auto-repeat arrives as further key-downs; its releases are dropped, so the control
+    // sees one key-up at the end. The characters a key types follow its key-down as WM_CHAR, in
+    // the program's code page ('?' for those outside it); Alt combinations and Delete type none.
+    bool SendKeyDown(QKeyEvent* E) {
+        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
+        if (Key == 0 || Client == nullptr)
+            return false;
+        SyncModifierKeys(E->modifiers());
+        SetKeyState(Key, true);
+        const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
+        const LPARAM Data = 1 | (E->isAutoRepeat() ? LPARAM{1} << 30 : 0);
+        const QByteArray Typed = Alt || Key == VK_DELETE ? QByteArray() : E->text().toUtf8();
+        const QPointer<QWidget> Alive(this);
+        Send(Client, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data);
+        if (Typed.isEmpty())
+            return true;
+        const AnsiString Chars = AnsiString::FromUtf8(Typed.toStdString());
+        for (const char Char : Chars.Bytes()) {
+            // A handler may have closed the window.
+            if (Alive.isNull() || Client == nullptr)
+                return true;
+            Send(Client, WM_CHAR, static_cast<unsigned char>(Char), Data);
+        }
+        return true;
+    }
+    bool SendKeyUp(QKeyEvent* E) {
+        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
+        if (Key == 0 || Client == nullptr)
+            return false;
+        if (E->isAutoRepeat())
+            return true;
+        SyncModifierKeys(E->modifiers());
+        SetKeyState(Key, false);
+        const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
+        const LPARAM Data = 1 | (LPARAM{3} << 30);
+        Send(Client, Alt ? WM_SYSKEYUP : WM_KEYUP, Key, Data);
+        return true;
+    }
+
 private:
+    // The input of a native window, in the classic order around what the widget does with it:
+    // a press is reported before the widget sees it, a release after (so a check box's click
+    // comes before its OnMouseUp), and a key-up before (its OnKeyUp before the click that Space
+    // makes). The window keeps what it was given, so nothing reaches its parent twice. Only a
+    // check box takes the focus, so only it reports keys; dialog keys go to the form first.
+    bool NativeInput(QEvent* E, bool& Handled) {
+        Handled = true;
+        const QPointer<QWidget> Alive(this);
+        const auto Finish = [&](QEvent* Event) {
+            const bool Result = Alive.isNull() ? true : Base::event(Event);
+            Event->accept();
+            return Result;
+        };
+        switch (E->type()) {
+        case QEvent::MouseButtonPress:
+            SendButton(static_cast<QMouseEvent*>(E), WM_LBUTTONDOWN, WM_RBUTTONDOWN,
+                       WM_MBUTTONDOWN);
+            return Finish(E);
+        case QEvent::MouseButtonDblClick:
+            SendButton(static_cast<QMouseEvent*>(E), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK,
+                       WM_MBUTTONDBLCLK);
+            return Finish(E);
+        case QEvent::MouseMove:
+            SendMouse(WM_MOUSEMOVE, static_cast<QMouseEvent*>(E));
+            return Finish(E);
+        case QEvent::MouseButtonRelease: {
+            auto* Mouse = static_cast<QMouseEvent*>(E);
+            const bool Result = Base::event(E);
+            if (!Alive.isNull())
+                SendButton(Mouse, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+            E->accept();
+            return Result;
+        }
+        case QEvent::KeyPress: {
+            if (Kind != wkCheckBox)
+                break;
+            auto* Key = static_cast<QKeyEvent*>(E);
+            if (DialogKey(Key))
+                return true;
+            SendKeyDown(Key);
+            return Finish(E);
+        }
+        case QEvent::KeyRelease:
+            if (Kind != wkCheckBox)
+                break;
+            SendKeyUp(static_cast<QKeyEvent*>(E));
+            return Finish(E);
+        default:
+            break;
+        }
+        Handled = false;
+        return false;
+    }
+
     // The wheel reaches the control under the pointer, focused or not. A wheel that turns only
     // sideways counts like the upright one.
     bool Wheel(QWheelEvent* E) {
@@ -147,7 +275,6 @@ public:
         : TLinkedWidget<QWidget>(AClient, wkSelfDrawn, Parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
-        setMouseTracking(true);
         // The control takes the focus itself when it wants it (on a press, say), after the
         // press has been reported; the toolkit must not move it first.
         setFocusPolicy(Qt::NoFocus);
@@ -186,68 +313,16 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* E) override { SendMouse(WM_MOUSEMOVE, E); }
 
-    // Auto-repeat arrives as further key-downs; its releases are dropped, so the control sees
-    // one key-up at the end. The characters a key types follow its key-down as WM_CHAR, in the
-    // program's code page ('?' for those outside it); Alt combinations and Delete type none.
     void keyPressEvent(QKeyEvent* E) override {
-        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
-        if (Key == 0 || Client == nullptr)
-            return QWidget::keyPressEvent(E);
-        SyncModifierKeys(E->modifiers());
-        SetKeyState(Key, true);
-        const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
-        const LPARAM Data = 1 | (E->isAutoRepeat() ? LPARAM{1} << 30 : 0);
-        const QByteArray Typed = Alt || Key == VK_DELETE ? QByteArray() : E->text().toUtf8();
-        const QPointer<QWidget> Alive(this);
-        Send(Client, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data);
-        if (Typed.isEmpty())
-            return;
-        const AnsiString Chars = AnsiString::FromUtf8(Typed.toStdString());
-        for (const char Char : Chars.Bytes()) {
-            // A handler may have closed the window.
-            if (Alive.isNull() || Client == nullptr)
-                return;
-            Send(Client, WM_CHAR, static_cast<unsigned char>(Char), Data);
-        }
+        if (!SendKeyDown(E))
+            QWidget::keyPressEvent(E);
     }
     void keyReleaseEvent(QKeyEvent* E) override {
-        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
-        if (Key == 0 || Client == nullptr)
-            return QWidget::keyReleaseEvent(E);
-        if (E->isAutoRepeat())
-            return;
-        SyncModifierKeys(E->modifiers());
-        SetKeyState(Key, false);
-        const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
-        const LPARAM Data = 1 | (LPARAM{3} << 30);
-        Send(Client, Alt ? WM_SYSKEYUP : WM_KEYUP, Key, Data);
+        if (!SendKeyUp(E))
+            QWidget::keyReleaseEvent(E);
     }
 
 private:
-    void SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
-        switch (E->button()) {
-        case Qt::LeftButton:
-            return SendMouse(Left, E);
-        case Qt::RightButton:
-            return SendMouse(Right, E);
-        case Qt::MiddleButton:
-            return SendMouse(Middle, E);
-        default:
-            return QWidget::mousePressEvent(E);
-        }
-    }
-
-    // The held buttons and modifiers after the event, and the signed client position.
-    void SendMouse(UINT Msg, QMouseEvent* E) {
-        if (Client == nullptr)
-            return;
-        SyncModifierKeys(E->modifiers());
-        const WPARAM Keys = MouseKeysOf(E->buttons(), E->modifiers());
-        const int X = qFloor(E->position().x());
-        const int Y = qFloor(E->position().y());
-        Send(Client, Msg, Keys, MakeLParam(X, Y));
-    }
-
     // The scale the control was last told of; 0 before the first paint, so the first one tells.
     int FReportedScale = 0;
 };

@@ -53,6 +53,9 @@ void TLabel::AdjustBounds() {
 // TCheckBox
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
+    // The native box clicks itself (by the mouse or by Space), which SetChecked reports; a
+    // release over it is no click of its own.
+    SetControlStyle({csSetCaption, csDoubleClicks});
     SetBounds(0, 0, 97, 17);
     SetTabStop(true);
 }

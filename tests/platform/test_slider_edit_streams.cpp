@@ -1,6 +1,6 @@
 // The slider-edit's whole stream list, one row a property: each is stored in a description, read,
 // and its value or its effect observed through the control and its native window (tooltip,
-// pointer, input, focus, events in order).
+// pointer, input, focus, events in order). Then the input of the native windows beside it.
 
 #include <gtest/gtest.h>
 
@@ -776,4 +776,94 @@ TEST(SliderEditStreams, UnstoredPlatformPropertiesKeepTheClassicDefaults) {
     EXPECT_EQ(F.Tip(), "");
     EXPECT_FALSE(F.Widget()->testAttribute(Qt::WA_SetCursor));
     EXPECT_TRUE(F.Widget()->isEnabled());
+}
+
+// The native windows around the slider-edit (the form, a label, a check box) report their input
+// too, in the classic order around what the widget itself does: a press first, the click before
+// the release, a key-up before the click that Space makes. What a window hears stays its own.
+TEST(NativeWindowInput, LabelsFormsAndCheckBoxesHearTheirInputInTheClassicOrder) {
+    TStreamFixture F(TStreamCase{"", {}, nullptr});
+    auto* Label = dynamic_cast<TLabel*>(F.Form->FindComponent("Label1"));
+    ASSERT_NE(Label, nullptr);
+    std::vector<std::string> Log;
+    const auto Listen = [&Log](TControl& C, const std::string& Name) {
+        C.OnMouseDown = [&Log, Name](TObject*, TMouseButton B, TShiftState, int X, int Y) {
+            Log.push_back(Name + " MouseDown " + ButtonName(B) + At(X, Y));
+        };
+        C.OnMouseUp = [&Log, Name](TObject*, TMouseButton B, TShiftState, int X, int Y) {
+            Log.push_back(Name + " MouseUp " + ButtonName(B) + At(X, Y));
+        };
+        C.OnMouseMove = [&Log, Name](TObject*, TShiftState, int X, int Y) {
+            Log.push_back(Name + " MouseMove" + At(X, Y));
+        };
+        C.OnClick = [&Log, Name](TObject*) {
+            Log.push_back(Name + " Click");
+        };
+        C.OnDblClick = [&Log, Name](TObject*) {
+            Log.push_back(Name + " DblClick");
+        };
+        C.OnContextPopup = [&Log, Name](TObject*, TPoint P, bool& Handled) {
+            Log.push_back(Name + " ContextPopup" + At(P.X, P.Y));
+            Handled = true;
+        };
+    };
+    Listen(*F.Form, "Form");
+    Listen(*Label, "Label");
+    Listen(*F.Box, "Box");
+    F.Box->OnKeyDown = [&Log](TObject*, WORD& Key, TShiftState) {
+        Log.push_back("Box KeyDown " + std::to_string(Key));
+    };
+    F.Box->OnKeyPress = [&Log](TObject*, char& Key) {
+        Log.push_back("Box KeyPress " + std::to_string(static_cast<unsigned char>(Key)));
+    };
+    F.Box->OnKeyUp = [&Log](TObject*, WORD& Key, TShiftState) {
+        Log.push_back("Box KeyUp " + std::to_string(Key));
+    };
+    const auto Send = [](TWinControl& C, QEvent::Type Type, Qt::MouseButton Button,
+                         Qt::MouseButtons Held, QPoint P) {
+        QWidget* W = C.Host()->Widget();
+        QMouseEvent E(Type, QPointF(P), W->mapToGlobal(QPointF(P)), Button, Held, Qt::NoModifier);
+        QApplication::sendEvent(W, &E);
+    };
+    const auto Click = [&Send](TWinControl& C, Qt::MouseButton Button, QPoint P) {
+        Send(C, QEvent::MouseButtonPress, Button, Button, P);
+        Send(C, QEvent::MouseButtonRelease, Button, Qt::NoButton, P);
+    };
+    using TLog = std::vector<std::string>;
+
+    Send(*Label, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(2, 3));
+    Click(*Label, Qt::LeftButton, QPoint(3, 4));
+    EXPECT_EQ(Log, (TLog{"Label MouseMove 2,3", "Label MouseDown L 3,4", "Label Click",
+                         "Label MouseUp L 3,4"}));
+    Log.clear();
+    Send(*Label, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, QPoint(3, 4));
+    Send(*Label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(3, 4));
+    Click(*Label, Qt::RightButton, QPoint(5, 6));
+    EXPECT_EQ(Log,
+              (TLog{"Label DblClick", "Label MouseDown L 3,4", "Label MouseUp L 3,4",
+                    "Label MouseDown R 5,6", "Label MouseUp R 5,6", "Label ContextPopup 5,6"}));
+
+    Log.clear();
+    Click(*F.Form, Qt::LeftButton, QPoint(280, 190));
+    EXPECT_EQ(Log, (TLog{"Form MouseDown L 280,190", "Form Click", "Form MouseUp L 280,190"}));
+
+    // The box ticks itself; its control reports the one click.
+    Log.clear();
+    Click(*F.Box, Qt::LeftButton, QPoint(6, 8));
+    EXPECT_TRUE(F.Box->Checked());
+    EXPECT_EQ(Log, (TLog{"Box MouseDown L 6,8", "Box Click", "Box MouseUp L 6,8"}));
+    Log.clear();
+    TStreamFixture::Key(F.Box->Host()->Widget(), Qt::Key_Space, " ", 65);
+    EXPECT_FALSE(F.Box->Checked());
+    EXPECT_EQ(Log, (TLog{"Box KeyDown 32", "Box KeyPress 32", "Box KeyUp 32", "Box Click"}));
+
+    // A disabled label leaves its input to the form beneath it.
+    Log.clear();
+    Label->SetEnabled(false);
+    Click(*Label, Qt::LeftButton, QPoint(3, 4));
+    EXPECT_EQ(Log, (TLog{"Form MouseDown L " + std::to_string(Label->Left() + 3) + "," +
+                             std::to_string(Label->Top() + 4),
+                         "Form Click",
+                         "Form MouseUp L " + std::to_string(Label->Left() + 3) + "," +
+                             std::to_string(Label->Top() + 4)}));
 }
