@@ -116,6 +116,19 @@ private:
     QImage FImage;
 };
 
+// Runs the benchmark's timed loop over Op and sets the allocs counter: heap allocations per
+// iteration.
+template <typename F> void TimeCountingAllocations(benchmark::State& State, F&& Op) {
+    const uint64_t Before = GAllocations.load();
+    for (auto _ : State) {
+        Op();
+        benchmark::ClobberMemory();
+    }
+    const uint64_t Allocations = GAllocations.load() - Before;
+    State.counters["allocs"] = static_cast<double>(Allocations) /
+                               static_cast<double>(std::max<int64_t>(State.iterations(), 1));
+}
+
 void MakeFormControl(TSliderEdit& C) {
     C.SetRulerDirection(rdHorizontal);
     C.SetWidth(201);
@@ -147,20 +160,13 @@ void PaintBeside(benchmark::State& State, bool Horizontal) {
     const double QtNs = NsPerOp([&] { Peer.Render(); });
     const double PaintNs = NsPerOp(Paint);
 
-    const uint64_t Before = GAllocations.load();
-    for (auto _ : State) {
-        Paint();
-        benchmark::ClobberMemory();
-    }
-    const uint64_t Allocations = GAllocations.load() - Before;
+    TimeCountingAllocations(State, Paint);
 
     State.counters["paint_ns"] = PaintNs;
     State.counters["fill_ns"] = FillNs;
     State.counters["qt_ns"] = QtNs;
     State.counters["x_fill"] = PaintNs / FillNs;
     State.counters["x_qt"] = PaintNs / QtNs;
-    State.counters["allocs"] = static_cast<double>(Allocations) /
-                               static_cast<double>(std::max<int64_t>(State.iterations(), 1));
     State.SetLabel(std::to_string(W) + "x" + std::to_string(H));
 }
 
@@ -193,20 +199,13 @@ void BM_PaintFormControlValueChanging(benchmark::State& State) {
     const double StillNs = NsPerOp([&] { Control.Perform(WM_PAINT, 0, 0); });
     const double PaintNs = NsPerOp(Step);
 
-    const uint64_t Before = GAllocations.load();
-    for (auto _ : State) {
-        Step();
-        benchmark::ClobberMemory();
-    }
-    const uint64_t Allocations = GAllocations.load() - Before;
+    TimeCountingAllocations(State, Step);
 
     State.counters["paint_ns"] = PaintNs;
     State.counters["still_ns"] = StillNs;
     State.counters["qt_ns"] = QtNs;
     State.counters["x_still"] = PaintNs / StillNs;
     State.counters["x_qt"] = PaintNs / QtNs;
-    State.counters["allocs"] = static_cast<double>(Allocations) /
-                               static_cast<double>(std::max<int64_t>(State.iterations(), 1));
     State.SetLabel(std::to_string(W) + "x" + std::to_string(H));
 }
 
@@ -240,18 +239,11 @@ void PaintAtScale2(benchmark::State& State, bool Changing) {
     });
     const double PaintNs = NsPerOp(Step);
 
-    const uint64_t Before = GAllocations.load();
-    for (auto _ : State) {
-        Step();
-        benchmark::ClobberMemory();
-    }
-    const uint64_t Allocations = GAllocations.load() - Before;
+    TimeCountingAllocations(State, Step);
 
     State.counters["paint_ns"] = PaintNs;
     State.counters["fill_ns"] = FillNs;
     State.counters["x_fill"] = PaintNs / FillNs;
-    State.counters["allocs"] = static_cast<double>(Allocations) /
-                               static_cast<double>(std::max<int64_t>(State.iterations(), 1));
     State.SetLabel(std::to_string(W) + "x" + std::to_string(H) + " at scale 2");
 }
 

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
@@ -75,12 +76,9 @@ public:
 protected:
     bool event(QEvent* E) override {
         // The native kinds draw and act by themselves; their control hears the input as well.
-        if (Kind != wkSelfDrawn && Client != nullptr && this->isEnabled()) {
-            bool Handled = false;
-            const bool Result = NativeInput(E, Handled);
-            if (Handled)
-                return Result;
-        }
+        if (Kind != wkSelfDrawn && Client != nullptr && this->isEnabled())
+            if (const std::optional<bool> Result = NativeInput(E))
+                return *Result;
         switch (E->type()) {
         case QEvent::FocusIn:
             if (!GSettingFocus)
@@ -179,8 +177,8 @@ private:
     // comes before its OnMouseUp), and a key-up before (its OnKeyUp before the click that Space
     // makes). The window keeps what it was given, so nothing reaches its parent twice. Only a
     // check box takes the focus, so only it reports keys; dialog keys go to the form first.
-    bool NativeInput(QEvent* E, bool& Handled) {
-        Handled = true;
+    // Returns what event() returns, or nothing for an event it leaves to the usual handling.
+    std::optional<bool> NativeInput(QEvent* E) {
         const QPointer<QWidget> Alive(this);
         const auto Finish = [&](QEvent* Event) {
             const bool Result = Alive.isNull() ? true : Base::event(Event);
@@ -224,8 +222,7 @@ private:
         default:
             break;
         }
-        Handled = false;
-        return false;
+        return std::nullopt;
     }
 
     // The wheel reaches the control under the pointer, focused or not. A wheel that turns only

@@ -64,12 +64,7 @@ void FillPlainBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1, 
 // filled in device pixels. Kept out of line, so the scale-1 fills stay as they are.
 [[gnu::noinline]] void FillScaledBlock(const TPixelSurface& S, int64_t X0, int64_t Y0, int64_t X1,
                                        int64_t Y1, uint32_t Pixel) {
-    X0 = std::max<int64_t>(X0, 0);
-    Y0 = std::max<int64_t>(Y0, 0);
-    X1 = std::min<int64_t>(X1, S.Width);
-    Y1 = std::min<int64_t>(Y1, S.Height);
-    if (X0 >= X1 || Y0 >= Y1)
-        return;
+    // The device surface clips the block as the logical one would.
     const int64_t N = S.Scale;
     const TPixelSurface Device{S.Bits, S.Width * S.Scale, S.Height * S.Scale, S.Stride, 1};
     FillPlainBlock(Device, X0 * N, Y0 * N, X1 * N, Y1 * N, Pixel);

@@ -65,7 +65,7 @@ constexpr TColor D = clBtnShadow;
 constexpr TColor Face = clBtnFace;
 constexpr TColor Black = clBlack;
 
-TEST_F(PaintTest, FormControlMatchesTheWorkedExample) {
+TEST_F(PaintTest, FormControlPaintsItsKnownPixels) {
     MakeHorizontal();
     Paint();
     ExpectPixels({
@@ -196,7 +196,7 @@ TEST_F(PaintTest, FormControlMatchesTheWorkedExample) {
         ASSERT_EQ(std::memcmp(Window.ScanLine(Y), Bitmap().ScanLine(Y), 201 * 4), 0) << Y;
 }
 
-TEST_F(PaintTest, NewControlMatchesTheWorkedExample) {
+TEST_F(PaintTest, NewControlPaintsItsKnownPixels) {
     Paint();
     ExpectPixels({
         {0, 0, L, "bevel ring"},
