@@ -1,7 +1,7 @@
 #include "app/Resources.h"
 #include "app/Unit1.h"
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
+#include "platform/components/FormReader.h"
+#include "platform/components/Forms.h"
 
 int main() {
     RegisterUnit1();

@@ -1,8 +1,8 @@
 #include "app/Unit1.h"
 
 #include "app/Resources.h"
-#include "platform/Dialogs.h"
-#include "platform/FormReader.h"
+#include "platform/components/Dialogs.h"
+#include "platform/components/FormReader.h"
 
 TForm1* Form1 = nullptr;
 

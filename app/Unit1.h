@@ -3,8 +3,8 @@
 // The main form: the slider-edit control, and the labels and check boxes that report on it.
 
 #include "controls/KTValEdt.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/components/Forms.h"
+#include "platform/components/StdCtrls.h"
 
 class TForm1 : public TForm {
 public:

@@ -31,7 +31,7 @@
 #include <string>
 
 #include "controls/KTValEdt.h"
-#include "platform/Forms.h"
+#include "platform/components/Forms.h"
 
 // Heap allocations are counted at malloc, which operator new and Qt both reach. Sanitizer
 // builds bring their own allocator, so there the count stays 0 and means nothing.

@@ -6,8 +6,8 @@
 
 #include "graphics/KTUtils.h"
 #include "graphics/mqColors.h"
-#include "platform/FormReader.h"
-#include "platform/Text.h"
+#include "platform/components/FormReader.h"
+#include "platform/drawing/Text.h"
 
 // =============================================================================================
 // TColors

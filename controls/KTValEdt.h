@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Canvas.h"
-#include "platform/Controls.h"
-#include "platform/Graphics.h"
+#include "platform/components/Controls.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/Graphics.h"
 
 enum TRulerDirection { rdHorizontal, rdVertical };
 enum TTickStyle { tsNone, tsMinMax, tsAll };

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "controls/KTValEdt.h"
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
-#include "platform/WinApi.h"
+#include "platform/components/FormReader.h"
+#include "platform/components/Forms.h"
+#include "platform/components/StdCtrls.h"
+#include "platform/core/WinApi.h"
 
 namespace {
 

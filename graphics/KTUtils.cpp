@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/Text.h"
+#include "platform/drawing/Text.h"
 
 // Edges are formed with wrapping arithmetic: rectangles arrive unchecked from the caller, and
 // one outside the 32-bit range is simply off the canvas.

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "platform/Canvas.h"
-#include "platform/Graphics.h"
-#include "platform/SysUtils.h"
-#include "platform/Types.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/Types.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/Graphics.h"
 
 // A one-pixel 3D frame along the inside of Rect (light top and left when Raised), optionally
 // inside an outer frame in clBtnFace / clWindowFrame.

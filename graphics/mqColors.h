@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/Graphics.h"
-#include "platform/SysUtils.h"
+#include "platform/core/SysUtils.h"
+#include "platform/drawing/Graphics.h"
 
 // Three doubles in 0..1: red, green, blue or hue, luminance, saturation.
 using TColorVector = std::array<double, 3>;

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "controls/KTValEdt.h"
-#include "platform/Canvas.h"
-#include "platform/Forms.h"
-#include "platform/WinApi.h"
+#include "platform/components/Forms.h"
+#include "platform/core/WinApi.h"
+#include "platform/drawing/Canvas.h"
 
 // Arranges the display state that only input would otherwise set.
 struct TSliderEditProbe {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "controls/KTValEdt.h"
-#include "platform/Forms.h"
-#include "platform/private/HostAccessibility.h"
-#include "platform/private/HostWindows.h"
+#include "platform/components/Forms.h"
+#include "platform/host/private/HostAccessibility.h"
+#include "platform/host/private/HostWindows.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "platform/FormReader.h"
+#include "platform/components/FormReader.h"
 
 namespace {
 

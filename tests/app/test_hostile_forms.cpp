@@ -8,9 +8,9 @@
 #include <string>
 
 #include "controls/KTValEdt.h"
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/components/FormReader.h"
+#include "platform/components/Forms.h"
+#include "platform/components/StdCtrls.h"
 #include "tests/support/SliderEditProbe.h"
 
 namespace {

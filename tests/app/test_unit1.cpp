@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "platform/Dialogs.h"
+#include "platform/components/Dialogs.h"
 #include "tests/support/SliderEditProbe.h"
 
 namespace {

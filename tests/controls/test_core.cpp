@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "controls/KTValEdt.h"
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
+#include "platform/components/FormReader.h"
+#include "platform/components/Forms.h"
 #include "tests/support/SliderEditProbe.h"
 
 namespace {

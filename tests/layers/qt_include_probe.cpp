@@ -1,9 +1,10 @@
-// Built only by the controls_cannot_include_qt test, as part of the controls layer: the layer
-// does not see Qt's include paths, so this include must fail.
+// Built only by the *_cannot_include_qt tests, once as part of the controls layer and once as
+// part of the platform's components sub-layer: neither sees Qt's include paths, so this include
+// must fail.
 #include <QWidget>
 
-#include "controls/KTValEdt.h"
+#include "platform/components/Controls.h"
 
-int ProbeQtFromControls() {
-    return sizeof(QWidget) + sizeof(TSliderEdit);
+int ProbeQtFromALayerWithoutIt() {
+    return sizeof(QWidget) + sizeof(TWinControl);
 }

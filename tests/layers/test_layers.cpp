@@ -1,7 +1,11 @@
-// The layers as the includes show them: each folder includes only its own files and those of
-// the folders below it (platform <- graphics <- controls <- app), Qt only inside the platform's
-// sources, the platform's private headers only inside the platform, and no circle among the
-// units (a header and its source together) of the four folders.
+// The layers as the includes show them.
+//
+// Each folder includes only its own files and those of the folders below it (platform <-
+// graphics <- controls <- app). Inside platform/ the same holds for its four sub-layers (core <-
+// drawing <- host <- components), and every source file sits in one of them. Qt is seen only by
+// the sub-layers that face the toolkit (drawing and host sources, and the guarded private/
+// headers), a private/ header is included only from inside the platform, and no circle runs
+// among the units (a header and its source together) nor among the sub-layer folders.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kLayers = {"platform", "graphics", "controls", "app"};
+const std::vector<std::string> kSubLayers = {"core", "drawing", "host", "components"};
+// The sub-layers whose sources may include Qt's headers.
+const std::set<std::string> kToolkitSubLayers = {"drawing", "host"};
 
 struct TInclude {
     std::string Path; // as written
@@ -31,10 +38,46 @@ struct TSource {
     std::vector<TInclude> Includes;
 };
 
-int LayerOf(const std::string& Path) {
-    const std::string Top = Path.substr(0, Path.find('/'));
-    const auto It = std::find(kLayers.begin(), kLayers.end(), Top);
-    return It == kLayers.end() ? -1 : static_cast<int>(It - kLayers.begin());
+// Where a file sits: its layer and, inside the platform, its sub-layer (-1 where there is none).
+struct TPlace {
+    int Layer = -1;
+    int SubLayer = -1;
+};
+
+std::vector<std::string> Split(const std::string& Path) {
+    std::vector<std::string> Parts;
+    for (size_t Start = 0; Start <= Path.size();) {
+        const size_t Slash = std::min(Path.find('/', Start), Path.size());
+        Parts.push_back(Path.substr(Start, Slash - Start));
+        Start = Slash + 1;
+    }
+    return Parts;
+}
+
+TPlace PlaceOf(const std::string& Path) {
+    const std::vector<std::string> Parts = Split(Path);
+    TPlace Place;
+    const auto Layer = std::find(kLayers.begin(), kLayers.end(), Parts[0]);
+    if (Layer == kLayers.end())
+        return Place;
+    Place.Layer = static_cast<int>(Layer - kLayers.begin());
+    if (Place.Layer == 0 && Parts.size() > 2) {
+        const auto Sub = std::find(kSubLayers.begin(), kSubLayers.end(), Parts[1]);
+        if (Sub != kSubLayers.end())
+            Place.SubLayer = static_cast<int>(Sub - kSubLayers.begin());
+    }
+    return Place;
+}
+
+bool EndsWith(const std::string& Text, const std::string& Tail) {
+    return Text.size() >= Tail.size() &&
+           Text.compare(Text.size() - Tail.size(), Tail.size(), Tail) == 0;
+}
+
+// platform/<sub-layer>/private/...
+bool IsPlatformPrivate(const std::string& Path) {
+    const std::vector<std::string> Parts = Split(Path);
+    return Parts.size() > 3 && Parts[0] == "platform" && Parts[2] == "private";
 }
 
 // The include directives of a file: '#', optional blanks, "include", then <...> or "...".
@@ -62,7 +105,7 @@ std::vector<TInclude> ReadIncludes(const fs::path& File) {
     return Result;
 }
 
-// Every C++ file of the four layers, from the tree given at build time.
+// Every C++ file of the layers, from the tree given at build time.
 std::vector<TSource> ReadTree(const fs::path& Root) {
     std::vector<TSource> Sources;
     for (const std::string& Layer : kLayers) {
@@ -85,34 +128,33 @@ bool IsQtHeader(const TInclude& Include) {
     return Include.Angled && !Include.Path.empty() && Include.Path[0] == 'Q';
 }
 
-bool IsPlatformPrivate(const std::string& Path) {
-    return Path.rfind("platform/private/", 0) == 0;
-}
-
-// What is wrong with one file's includes, as readable lines; empty when nothing is.
+// What is wrong with one file's includes, and with its place, as readable lines; empty when
+// nothing is.
 std::vector<std::string> RuleBreaches(const TSource& Source) {
     std::vector<std::string> Breaches;
-    const int Own = LayerOf(Source.Path);
-    // The platform's sources and its private headers face the toolkit.
-    const bool PlatformSource =
-        Own == 0 &&
-        ((Source.Path.size() > 4 && Source.Path.substr(Source.Path.size() - 4) == ".cpp") ||
-         IsPlatformPrivate(Source.Path));
+    const TPlace Own = PlaceOf(Source.Path);
+    if (Own.Layer == 0 && Own.SubLayer < 0)
+        Breaches.push_back(Source.Path + ": a platform file outside the sub-layers");
+    const std::string SubLayer = Own.SubLayer >= 0 ? kSubLayers[Own.SubLayer] : "";
+    const bool Private = IsPlatformPrivate(Source.Path);
+    const bool FacesToolkit =
+        Private || (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
     for (const TInclude& Include : Source.Includes) {
         const std::string Where = Source.Path + ":" + std::to_string(Include.Line) + " includes " +
                                   (Include.Angled ? "<" : "\"") + Include.Path +
                                   (Include.Angled ? ">" : "\"");
-        if (IsQtHeader(Include) && !PlatformSource)
-            Breaches.push_back(Where + ": Qt is for the platform's sources only");
+        if (IsQtHeader(Include) && !FacesToolkit)
+            Breaches.push_back(Where + ": Qt is for the drawing and host sources only");
         if (Include.Angled)
             continue;
-        const int Target = LayerOf(Include.Path);
-        if (Target > Own)
+        const TPlace Target = PlaceOf(Include.Path);
+        if (Target.Layer > Own.Layer)
             Breaches.push_back(Where + ": a layer above its own");
-        if (IsPlatformPrivate(Include.Path) && Own != 0)
+        else if (Target.Layer == 0 && Own.Layer == 0 && Target.SubLayer > Own.SubLayer)
+            Breaches.push_back(Where + ": a sub-layer above its own");
+        if (IsPlatformPrivate(Include.Path) && Own.Layer != 0)
             Breaches.push_back(Where + ": a private header of the platform");
-        if (IsPlatformPrivate(Include.Path) && Own == 0 && !PlatformSource &&
-            !IsPlatformPrivate(Source.Path))
+        else if (IsPlatformPrivate(Include.Path) && EndsWith(Source.Path, ".h") && !Private)
             Breaches.push_back(Where + ": a public header may not expose a private one");
     }
     return Breaches;
@@ -121,30 +163,51 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
 // A header and its source form one unit; a private header's source sits in the folder above.
 std::string UnitOf(const std::string& Path) {
     std::string Unit = Path.substr(0, Path.rfind('.'));
-    if (IsPlatformPrivate(Unit))
-        Unit.erase(std::string("platform/").size(), std::string("private/").size());
+    const size_t Private = Unit.find("/private/");
+    if (IsPlatformPrivate(Unit) && Private != std::string::npos)
+        Unit.erase(Private, std::string("/private").size());
     return Unit;
 }
 
-// A circle among units, as "a -> b -> a", or empty when there is none.
-std::string FindCircle(const std::vector<TSource>& Sources) {
-    std::map<std::string, std::set<std::string>> Edges;
+// The folder a unit belongs to: its layer, or its sub-layer inside the platform.
+std::string FolderOf(const std::string& Path) {
+    const TPlace Place = PlaceOf(Path);
+    if (Place.Layer == 0 && Place.SubLayer >= 0)
+        return "platform/" + kSubLayers[Place.SubLayer];
+    return Split(Path)[0];
+}
+
+using TGraph = std::map<std::string, std::set<std::string>>;
+
+// The arrows between the units of the sources, or between their folders.
+TGraph IncludeGraph(const std::vector<TSource>& Sources,
+                    const std::function<std::string(const std::string&)>& NodeOf) {
     std::set<std::string> Units;
     for (const TSource& S : Sources)
         Units.insert(UnitOf(S.Path));
+    TGraph Edges;
     for (const TSource& S : Sources)
         for (const TInclude& I : S.Includes)
-            if (!I.Angled && Units.count(UnitOf(I.Path)) && UnitOf(I.Path) != UnitOf(S.Path))
-                Edges[UnitOf(S.Path)].insert(UnitOf(I.Path));
+            if (!I.Angled && Units.count(UnitOf(I.Path)) && NodeOf(I.Path) != NodeOf(S.Path))
+                Edges[NodeOf(S.Path)].insert(NodeOf(I.Path));
+    return Edges;
+}
 
+// A circle in the graph, as "a -> b -> a", or empty when there is none.
+std::string FindCircle(TGraph Edges) {
+    std::set<std::string> Nodes;
+    for (const auto& [From, To] : Edges) {
+        Nodes.insert(From);
+        Nodes.insert(To.begin(), To.end());
+    }
     enum TMark { White, Grey, Black };
     std::map<std::string, TMark> Mark;
     std::vector<std::string> Stack;
     std::string Circle;
-    std::function<bool(const std::string&)> Visit = [&](const std::string& Unit) {
-        Mark[Unit] = Grey;
-        Stack.push_back(Unit);
-        for (const std::string& Next : Edges[Unit]) {
+    std::function<bool(const std::string&)> Visit = [&](const std::string& Node) {
+        Mark[Node] = Grey;
+        Stack.push_back(Node);
+        for (const std::string& Next : Edges[Node]) {
             if (Mark[Next] == Grey) {
                 const auto From = std::find(Stack.begin(), Stack.end(), Next);
                 for (auto It = From; It != Stack.end(); ++It)
@@ -156,16 +219,24 @@ std::string FindCircle(const std::vector<TSource>& Sources) {
                 return true;
         }
         Stack.pop_back();
-        Mark[Unit] = Black;
+        Mark[Node] = Black;
         return false;
     };
-    for (const std::string& Unit : Units)
-        if (Mark[Unit] == White && Visit(Unit))
+    for (const std::string& Node : Nodes)
+        if (Mark[Node] == White && Visit(Node))
             return Circle;
     return {};
 }
 
-TEST(Layers, IncludesRunDownwardAndQtStaysInThePlatformsSources) {
+std::string UnitCircle(const std::vector<TSource>& Sources) {
+    return FindCircle(IncludeGraph(Sources, UnitOf));
+}
+
+std::string FolderCircle(const std::vector<TSource>& Sources) {
+    return FindCircle(IncludeGraph(Sources, FolderOf));
+}
+
+TEST(Layers, IncludesRunDownwardAndQtStaysInTheToolkitSubLayers) {
     const std::vector<TSource> Sources = ReadTree(SOURCE_ROOT);
     ASSERT_GT(Sources.size(), 10u) << "the tree at " << SOURCE_ROOT << " was not found";
     for (const TSource& Source : Sources)
@@ -173,9 +244,10 @@ TEST(Layers, IncludesRunDownwardAndQtStaysInThePlatformsSources) {
             ADD_FAILURE() << Breach;
 }
 
-TEST(Layers, NoCircleAmongTheUnits) {
-    const std::string Circle = FindCircle(ReadTree(SOURCE_ROOT));
-    EXPECT_TRUE(Circle.empty()) << "circle: " << Circle;
+TEST(Layers, NoCircleAmongTheUnitsNorAmongTheSubLayers) {
+    const std::vector<TSource> Sources = ReadTree(SOURCE_ROOT);
+    EXPECT_EQ(UnitCircle(Sources), "");
+    EXPECT_EQ(FolderCircle(Sources), "");
 }
 
 // The rules themselves, on small made-up trees, so a rule that stops seeing breaches is noticed.
@@ -185,36 +257,72 @@ TEST(Layers, TheRulesSeeEachKindOfBreach) {
         size_t Breaches;
     };
     const Case Cases[] = {
-        {{"platform/Host.cpp", {{"QWidget", true, 1}, {"platform/private/Host.h", false, 2}}}, 0},
-        {{"platform/Forms.h", {{"QWidget", true, 1}}}, 1},
-        {{"platform/private/HostWindows.h", {{"QWidget", true, 1}}}, 0},
-        {{"platform/Forms.h", {{"platform/private/Host.h", false, 1}}}, 1},
-        {{"platform/Forms.cpp", {{"controls/KTValEdt.h", false, 1}}}, 1},
+        // Qt: drawing and host sources and private headers only.
+        {{"platform/host/HostWindows.cpp",
+          {{"QWidget", true, 1}, {"platform/host/private/HostWindows.h", false, 2}}},
+         0},
+        {{"platform/drawing/Text.cpp", {{"QFont", true, 1}}}, 0},
+        {{"platform/host/private/HostWindows.h", {{"QWidget", true, 1}}}, 0},
+        {{"platform/components/Forms.cpp", {{"QWidget", true, 1}}}, 1},
+        {{"platform/core/SysUtils.cpp", {{"QString", true, 1}}}, 1},
+        {{"platform/drawing/Canvas.h", {{"QImage", true, 1}}}, 1},
         {{"graphics/KTUtils.cpp", {{"QPainter", true, 3}}}, 1},
-        {{"controls/KTValEdt.cpp", {{"platform/private/Raster.h", false, 1}}}, 1},
+        // Sub-layers: downward and sideways only.
+        {{"platform/components/Controls.cpp",
+          {{"platform/host/private/HostWindows.h", false, 1},
+           {"platform/drawing/Canvas.h", false, 2},
+           {"platform/core/Types.h", false, 3},
+           {"platform/components/Forms.h", false, 4}}},
+         0},
+        {{"platform/core/Classes.cpp", {{"platform/drawing/Graphics.h", false, 1}}}, 1},
+        {{"platform/drawing/Canvas.cpp", {{"platform/host/private/HostWindows.h", false, 1}}}, 1},
+        {{"platform/host/HostWindows.cpp", {{"platform/components/Controls.h", false, 1}}}, 1},
+        // Every platform file in a sub-layer.
+        {{"platform/Loose.cpp", {}}, 1},
+        {{"platform/private/Loose.h", {}}, 1},
+        // Private headers stay inside the platform, behind its public headers.
+        {{"platform/components/Forms.h", {{"platform/host/private/HostWindows.h", false, 1}}}, 1},
+        {{"controls/KTValEdt.cpp", {{"platform/drawing/private/Raster.h", false, 1}}}, 1},
+        // Layers.
+        {{"platform/components/Forms.cpp", {{"controls/KTValEdt.h", false, 1}}}, 1},
         {{"controls/KTValEdt.cpp", {{"app/Unit1.h", false, 1}, {"graphics/KTUtils.h", false, 2}}},
          1},
         {{"app/Unit1.cpp", {{"controls/KTValEdt.h", false, 1}, {"vector", true, 2}}}, 0},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(RuleBreaches(C.Source).size(), C.Breaches) << C.Source.Path;
+}
 
-    EXPECT_EQ(FindCircle({{"platform/A.cpp", {{"platform/B.h", false, 1}}},
-                          {"platform/B.cpp", {{"platform/C.h", false, 1}}},
-                          {"platform/C.cpp", {{"platform/A.h", false, 1}}},
-                          {"platform/A.h", {}},
-                          {"platform/B.h", {}},
-                          {"platform/C.h", {}}}),
-              "platform/A -> platform/B -> platform/C -> platform/A");
-    EXPECT_EQ(FindCircle({{"platform/Host.cpp", {{"platform/Controls.h", false, 1}}},
-                          {"platform/Controls.cpp", {{"platform/private/Host.h", false, 1}}},
-                          {"platform/Controls.h", {}},
-                          {"platform/private/Host.h", {}}}),
-              "platform/Controls -> platform/Host -> platform/Controls");
-    EXPECT_EQ(FindCircle({{"platform/A.cpp", {{"platform/A.h", false, 1}}},
-                          {"platform/A.h", {}},
-                          {"platform/B.cpp", {{"platform/A.h", false, 1}}}}),
+TEST(Layers, CirclesAreFoundAmongUnitsAndAmongFolders) {
+    EXPECT_EQ(UnitCircle({{"platform/core/A.cpp", {{"platform/core/B.h", false, 1}}},
+                          {"platform/core/B.cpp", {{"platform/core/C.h", false, 1}}},
+                          {"platform/core/C.cpp", {{"platform/core/A.h", false, 1}}},
+                          {"platform/core/A.h", {}},
+                          {"platform/core/B.h", {}},
+                          {"platform/core/C.h", {}}}),
+              "platform/core/A -> platform/core/B -> platform/core/C -> platform/core/A");
+    // A private header belongs to the unit of its source.
+    EXPECT_EQ(
+        UnitCircle(
+            {{"platform/host/Host.cpp", {{"platform/components/Controls.h", false, 1}}},
+             {"platform/components/Controls.cpp", {{"platform/host/private/Host.h", false, 1}}},
+             {"platform/components/Controls.h", {}},
+             {"platform/host/private/Host.h", {}}}),
+        "platform/components/Controls -> platform/host/Host -> platform/components/Controls");
+    EXPECT_EQ(UnitCircle({{"platform/core/A.cpp", {{"platform/core/A.h", false, 1}}},
+                          {"platform/core/A.h", {}},
+                          {"platform/core/B.cpp", {{"platform/core/A.h", false, 1}}}}),
               "");
+
+    // Folders: no unit circle, but drawing and host lean on each other.
+    const std::vector<TSource> Leaning = {
+        {"platform/drawing/A.cpp", {{"platform/host/private/B.h", false, 1}}},
+        {"platform/drawing/A.h", {}},
+        {"platform/host/private/B.h", {}},
+        {"platform/host/C.cpp", {{"platform/drawing/A.h", false, 1}}},
+        {"platform/host/private/C.h", {}}};
+    EXPECT_EQ(UnitCircle(Leaning), "");
+    EXPECT_EQ(FolderCircle(Leaning), "platform/drawing -> platform/host -> platform/drawing");
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/private/Raster.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/private/Raster.h"
 #include "tests/support/PixelArt.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Classes.h"
-#include "platform/Controls.h"
-#include "platform/Graphics.h"
-#include "platform/SysUtils.h"
+#include "platform/components/Controls.h"
+#include "platform/core/Classes.h"
+#include "platform/core/SysUtils.h"
+#include "platform/drawing/Graphics.h"
 
 namespace {
 

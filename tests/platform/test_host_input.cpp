@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/Controls.h"
-#include "platform/private/HostInput.h"
+#include "platform/components/Controls.h"
+#include "platform/host/private/HostInput.h"
 
 namespace {
 

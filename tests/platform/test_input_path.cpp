@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/components/Controls.h"
 
 namespace {
 

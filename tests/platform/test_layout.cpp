@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
-#include "platform/private/HostWindows.h"
+#include "platform/components/FormReader.h"
+#include "platform/components/Forms.h"
+#include "platform/components/StdCtrls.h"
+#include "platform/host/private/HostWindows.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Text.h"
-#include "platform/private/HostApplication.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/Text.h"
+#include "platform/host/private/HostApplication.h"
 #include "tests/support/PixelArt.h"
 
 namespace {

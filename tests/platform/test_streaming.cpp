@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/FormReader.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
-#include "platform/private/HostWindows.h"
+#include "platform/components/FormReader.h"
+#include "platform/components/Forms.h"
+#include "platform/components/StdCtrls.h"
+#include "platform/host/private/HostWindows.h"
 
 namespace {
 

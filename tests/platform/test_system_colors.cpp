@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "platform/Forms.h"
+#include "platform/components/Forms.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/SysUtils.h"
-#include "platform/Text.h"
-#include "platform/private/QtFont.h"
+#include "platform/core/SysUtils.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/Text.h"
+#include "platform/drawing/private/QtFont.h"
 #include "tests/support/PixelArt.h"
 
 namespace {

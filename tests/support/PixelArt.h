@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Canvas.h"
+#include "platform/drawing/Graphics.h"
 
 // Rectangles print as (left, top, right, bottom) in test failures.
 inline void PrintTo(const TRect& R, std::ostream* Out) {

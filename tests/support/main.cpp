@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/KTValEdt.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/components/Forms.h"
+#include "platform/components/StdCtrls.h"
 
 // Every test program runs headless on the host's offscreen platform with the fixed system-colour
 // table, so pixels and metrics do not depend on the machine's desktop. The streamable classes of

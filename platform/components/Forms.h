@@ -1,0 +1,145 @@
+#pragma once
+
+// Forms and the application object.
+
+#include <functional>
+
+#include "platform/components/Controls.h"
+#include "platform/core/Classes.h"
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+
+// A top-level window. Its bounds are those of its client area: the window manager draws the
+// frame and title outside them. It hands the focus on through its tab stops in TabOrder.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    void SetClientWidth(int Value) { SetWidth(Value); }
+    void SetClientHeight(int Value) { SetHeight(Value); }
+    // Kept as stored; the platform scales nothing.
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int Value) { FTextHeight = Value; }
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+
+    // Makes the windows, places the form and shows it with the focus on the first tab stop.
+    void Show();
+    void Close();
+
+    // The control that has the focus, if it lies on this form.
+    TWinControl* ActiveControl() const;
+    // The next (or previous) focusable control after Current in tab order, going round; with
+    // CheckTabStop only tab stops count. Current may be nullptr: the search starts at an end.
+    TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop) const;
+    void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    // A top-level form with the dialog frame is a dialog, any other a window; either is named
+    // by its caption.
+    void GetAccessibleInfo(TAccessibleInfo& Info) override;
+    void Dispatch(TMessage& Message) override;
+    // Tab and Shift+Tab, and the arrows unless the control claims them, move the focus.
+    virtual void CMDialogKey(TMessage& Message);
+
+private:
+    // The frame styles the user cannot resize.
+    bool FixedFrame() const;
+    // Moves the form to the middle of the desktop that shows it.
+    void CenterOnDesktop();
+    // The form's windowed controls in tab order, depth first.
+    void TabOrderList(const TWinControl* Parent, std::vector<TWinControl*>& List) const;
+
+    String FCaption;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TPosition FPosition = poDesigned;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    bool FOldCreateOrder = false;
+};
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+
+    // Starts the host toolkit (once), fills the system colours from the desktop's palette and
+    // loads the icon resource MAINICON if the program has one. Without a display (neither
+    // DISPLAY nor WAYLAND_DISPLAY, and no QT_QPA_PLATFORM chosen) it says so on stderr and
+    // ends the program with status 1.
+    void Initialize();
+    // Starts the host toolkit without a screen, for tests, benchmarks and tools: the offscreen
+    // platform (unless another is chosen), a private runtime folder, and the fixed classic
+    // system colours instead of the desktop's.
+    void InitializeOffscreen();
+    bool Initialized() const;
+    // Frees the forms and closes the host toolkit down; call before the program returns.
+    void Shutdown();
+
+    // Makes a form owned by the application; the first one becomes the main form. An exception
+    // while it is made goes to HandleException and leaves Reference nullptr.
+    template <typename T> void CreateForm(T*& Reference);
+    // Shows the main form and runs the event loop until the last window closes.
+    void Run();
+    TForm* MainForm() const { return FMainForm; }
+    // The desktop's colours changed while the program runs: every window hears of it.
+    void SystemColorsChanged();
+    // The window a message box belongs over: the form that has the focus, else the main form.
+    THostWindow* DialogParent() const;
+
+    const String& Title() const { return FTitle; }
+    void SetTitle(const String& Value) { FTitle = Value; }
+
+    // The default handling of an exception nobody caught, called inside the catch block: its
+    // message goes to OnException, or without a handler to ShowException. The program goes on.
+    void HandleException(TObject* Sender);
+    // A modal box with the message, titled with the application's title.
+    void ShowException(const Exception& E);
+
+    std::function<void(TObject* Sender, const Exception& E)> OnException;
+
+private:
+    friend class TForm;
+    void HandleExceptionMessage(TObject* Sender, const String& Message);
+
+    String FTitle = "Project1";
+    TForm* FMainForm = nullptr;
+};
+
+extern TApplication* Application;
+
+// Registers TForm with the form reader; once is enough, and more calls do nothing. Every program
+// that reads forms calls it before reading.
+void RegisterForms();
+
+template <typename T> void TApplication::CreateForm(T*& Reference) {
+    Reference = nullptr;
+    try {
+        Reference = new T(this);
+    } catch (...) {
+        HandleException(this);
+        return;
+    }
+    if (FMainForm == nullptr)
+        FMainForm = Reference;
+}

@@ -1,0 +1,333 @@
+#include "platform/drawing/private/Text.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/drawing/private/QtFont.h"
+
+// ---------------------------------------------------------------------------------------------
+// Glyphs
+
+namespace {
+
+// One row span [X0, X1) of a glyph's ink at row Y: X from the glyph's pen position, Y from the
+// top of the line.
+struct TGlyphSpan {
+    int Y;
+    int X0;
+    int X1;
+};
+
+struct TGlyph {
+    int Advance = 0; // hinted, whole pixels
+    uint32_t FirstSpan = 0;
+    uint32_t SpanCount = 0;
+};
+
+// The cache's bounds: fonts kept at once (the least recently used one makes room), and glyphs and
+// spans one font keeps before it starts over.
+constexpr size_t kFontSlots = 16;
+constexpr size_t kMaxGlyphs = 1024;
+constexpr size_t kMaxSpans = size_t{1} << 16;
+
+// The font glyphs are rendered in at a scale: Scale times the pixel size, as large as the largest
+// font at most. Underline and strike-out belong to a text, not to its glyphs, so glyphs are
+// rendered without them and the lines are drawn across the whole text.
+QFont GlyphFont(const TFontKey& Key, int Scale) {
+    const TFontStyles Style = Key.Style - TFontStyles{fsUnderline, fsStrikeOut};
+    QFont Font = MakeQFont(Key.Name, Key.Height, Style, TFontRendering::Crisp);
+    if (Scale != 1)
+        Font.setPixelSize(std::min(FontPixelSize(Key.Height) * Scale, kMaxFontPixelSize));
+    return Font;
+}
+
+// Draws Text alone with the toolkit at a pen position Ascent below the top of the line and
+// appends its ink to Out, relative to the pen position at the top of the line. The font is not
+// antialiased, so every pixel is ink or not.
+//
+// The picture is the text's cell (Advance x LineHeight) and its bounding box, with a few pixels
+// to spare, but no more than a line height outside the cell on any side: ink may reach outside
+// the cell (overhangs, accents), decorations cover the cell.
+void AppendInk(const QFont& Font, const QString& Text, int Advance, int LineHeight, int Ascent,
+               std::vector<TGlyphSpan>& Out) {
+    const QRect Box = QFontMetrics(Font).boundingRect(Text).translated(0, Ascent);
+    constexpr int kSpare = 4;
+    const int Left = std::max(-LineHeight, std::min(0, Box.left()) - kSpare);
+    const int Top = std::max(-LineHeight, std::min(0, Box.top()) - kSpare);
+    const int Right = std::min(Advance + LineHeight, std::max(Advance, Box.right() + 1) + kSpare);
+    const int Bottom = std::min(2 * LineHeight, std::max(LineHeight, Box.bottom() + 1) + kSpare);
+    QImage Image(Right - Left, Bottom - Top, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    {
+        QPainter Painter(&Image);
+        Painter.setFont(Font);
+        Painter.setPen(QColor(Qt::black));
+        Painter.drawText(-Left, Ascent - Top, Text);
+    }
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+        int X = 0;
+        while (X < Image.width()) {
+            if (qAlpha(Row[X]) < 128) {
+                ++X;
+                continue;
+            }
+            const int Start = X;
+            while (X < Image.width() && qAlpha(Row[X]) >= 128)
+                ++X;
+            Out.push_back(TGlyphSpan{Y + Top, Start + Left, X + Left});
+        }
+    }
+}
+
+// The glyphs of one font at one scale, each rendered by the toolkit on first use and kept as
+// spans of ink, in device pixels. The cache holds no toolkit object, so it may outlive the
+// toolkit.
+class TFontGlyphs {
+public:
+    // Takes the slot for Key's font at Scale; the storage is kept for reuse.
+    void Reset(const TFontKey& Key, int Scale) {
+        FKey = Key;
+        FScale = Scale;
+        Forget();
+        const QFont Font = GlyphFont(Key, Scale);
+        const QFontMetrics Metrics(Font);
+        FHeight = Metrics.height();
+        FAscent = Metrics.ascent();
+
+        // The rows of underline and strike-out: what the toolkit inks under a lone space.
+        FDecorationRows.clear();
+        if (Key.Style.Contains(fsUnderline) || Key.Style.Contains(fsStrikeOut)) {
+            QFont Decorated = Font;
+            Decorated.setUnderline(Key.Style.Contains(fsUnderline));
+            Decorated.setStrikeOut(Key.Style.Contains(fsStrikeOut));
+            const QString Space(QChar(u' '));
+            std::vector<TGlyphSpan> Ink;
+            AppendInk(Decorated, Space, Metrics.horizontalAdvance(Space), FHeight, FAscent, Ink);
+            for (const TGlyphSpan& Span : Ink)
+                if (FDecorationRows.empty() || FDecorationRows.back() != Span.Y)
+                    FDecorationRows.push_back(Span.Y);
+        }
+    }
+
+    bool Holds(const TFontKey& Key, int Scale) const { return FScale == Scale && FKey == Key; }
+    int Height() const { return FHeight; }
+    // Rows, from the top of the line, that underline and strike-out cover across a text.
+    std::span<const int> DecorationRows() const { return FDecorationRows; }
+
+    // The glyph of C; its spans stay valid until the next call.
+    TGlyph Glyph(char32_t C) {
+        if (C < FAscii.size()) {
+            if (FAscii[C] != 0)
+                return FGlyphs[FAscii[C] - 1];
+            const TGlyph G = Render(C);
+            FAscii[C] = static_cast<uint32_t>(FGlyphs.size());
+            return G;
+        }
+        if (const auto It = FOthers.find(C); It != FOthers.end())
+            return FGlyphs[It->second];
+        const TGlyph G = Render(C);
+        FOthers.emplace(C, static_cast<uint32_t>(FGlyphs.size() - 1));
+        return G;
+    }
+
+    std::span<const TGlyphSpan> Spans(const TGlyph& G) const {
+        return {FSpans.data() + G.FirstSpan, G.SpanCount};
+    }
+
+    uint64_t LastUse = 0; // 0: the slot is free
+
+private:
+    void Forget() {
+        FSpans.clear();
+        FGlyphs.clear();
+        FAscii.fill(0);
+        FOthers.clear();
+    }
+
+    // Renders C alone and appends its glyph.
+    TGlyph Render(char32_t C) {
+        if (FGlyphs.size() >= kMaxGlyphs || FSpans.size() >= kMaxSpans)
+            Forget();
+        const QFont Font = GlyphFont(FKey, FScale);
+        const QString Text = QString::fromUcs4(&C, 1);
+        TGlyph G;
+        G.Advance = QFontMetrics(Font).horizontalAdvance(Text);
+        G.FirstSpan = static_cast<uint32_t>(FSpans.size());
+        AppendInk(Font, Text, G.Advance, FHeight, FAscent, FSpans);
+        G.SpanCount = static_cast<uint32_t>(FSpans.size() - G.FirstSpan);
+        FGlyphs.push_back(G);
+        return G;
+    }
+
+    TFontKey FKey;
+    int FScale = 1;
+    int FHeight = 0;
+    int FAscent = 0;
+    std::vector<int> FDecorationRows;
+    std::vector<TGlyphSpan> FSpans;
+    std::vector<TGlyph> FGlyphs;
+    std::array<uint32_t, 128> FAscii{}; // glyph index + 1 of each ASCII character; 0: none yet
+    std::unordered_map<char32_t, uint32_t> FOthers; // glyph index of every other character
+};
+
+std::array<TFontGlyphs, kFontSlots> GFonts;
+uint64_t GFontClock = 0;
+
+TFontGlyphs& GlyphsOf(const TFontKey& Key, int Scale = 1) {
+    TFontGlyphs* Oldest = &GFonts[0];
+    for (TFontGlyphs& Font : GFonts) {
+        if (Font.LastUse != 0 && Font.Holds(Key, Scale)) {
+            Font.LastUse = ++GFontClock;
+            return Font;
+        }
+        if (Font.LastUse < Oldest->LastUse)
+            Oldest = &Font;
+    }
+    Oldest->Reset(Key, Scale);
+    Oldest->LastUse = ++GFontClock;
+    return *Oldest;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Device contexts
+
+void SelectFont(TDeviceContext& DC, const TFont& Font) {
+    if (DC.Font.Name != Font.Name())
+        DC.Font.Name = Font.Name();
+    DC.Font.Height = Font.Height();
+    DC.Font.Style = Font.Style();
+}
+
+HDC GetDC(HWND /*Wnd*/) {
+    auto* DC = new TDeviceContext;
+    SelectFont(*DC, TFont());
+    return DC;
+}
+
+int ReleaseDC(HWND /*Wnd*/, HDC DC) {
+    delete DC;
+    return 1;
+}
+
+int TextLineHeight(const TDeviceContext& DC) {
+    return GlyphsOf(DC.Font).Height();
+}
+
+int TextAdvance(const TDeviceContext& DC, const String& Text) {
+    TFontGlyphs& Font = GlyphsOf(DC.Font);
+    int64_t Width = 0;
+    for (size_t Pos = 0; Pos < Text.size();)
+        Width += Font.Glyph(NextUtf8(Text, Pos)).Advance;
+    return ClampToInt(Width);
+}
+
+namespace {
+
+struct TClip {
+    int64_t Left, Top, Right, Bottom;
+};
+
+} // namespace
+
+// Positions follow the classic rules: DT_CENTER and DT_VCENTER split the spare room with the
+// division truncating toward zero, so a text wider than its rectangle overhangs both sides
+// alike and is cut by the clip. The background of the text's extent is filled only in opaque
+// mode (a solid brush when the handle was taken). On a scaled target all of this happens in
+// device pixels, with the glyphs of that scale; extents reported stay logical.
+int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
+    if (DC == nullptr || Rect == nullptr)
+        return 0;
+    if (Text == nullptr)
+        Count = 0;
+    else if (Count < 0)
+        Count = static_cast<int>(std::strlen(Text));
+    const auto CharAt = [Text](int I) {
+        return Cp1251ToUnicode(static_cast<unsigned char>(Text[I]));
+    };
+    const auto AdvanceOf = [&](TFontGlyphs& Glyphs) {
+        int64_t Sum = 0;
+        for (int I = 0; I < Count; ++I)
+            Sum += Glyphs.Glyph(CharAt(I)).Advance;
+        return Sum;
+    };
+    TFontGlyphs& Logical = GlyphsOf(DC->Font);
+    const int LineHeight = Logical.Height();
+    if (Format & DT_CALCRECT) {
+        const int64_t Width = AdvanceOf(Logical);
+        Rect->Right = ClampToInt(int64_t{Rect->Left} + Width);
+        Rect->Bottom = ClampToInt(int64_t{Rect->Top} + LineHeight);
+        return LineHeight;
+    }
+    const TPixelSurface Surface = DC->Target ? DC->Target() : TPixelSurface{};
+    if (Surface.Bits == nullptr)
+        return LineHeight;
+
+    // From here on, device pixels.
+    const int64_t Scale = Surface.Scale;
+    TFontGlyphs& Font = Scale == 1 ? Logical : GlyphsOf(DC->Font, Surface.Scale);
+    const int64_t Width = AdvanceOf(Font);
+    const int Height = Font.Height();
+    const TClip Box{Rect->Left * Scale, Rect->Top * Scale, Rect->Right * Scale,
+                    Rect->Bottom * Scale};
+
+    int64_t X = Box.Left;
+    if (Format & DT_CENTER)
+        X = Box.Left + (Box.Right - Box.Left - Width) / 2;
+    else if (Format & DT_RIGHT)
+        X = Box.Right - Width;
+    int64_t Y = Box.Top;
+    if ((Format & DT_SINGLELINE) && (Format & DT_VCENTER))
+        Y = Box.Top + (Box.Bottom - Box.Top - Height) / 2;
+    else if ((Format & DT_SINGLELINE) && (Format & DT_BOTTOM))
+        Y = Box.Bottom - Height;
+
+    TClip Clip{0, 0, Surface.Width * Scale, Surface.Height * Scale};
+    if (!(Format & DT_NOCLIP)) {
+        Clip.Left = std::max(Clip.Left, Box.Left);
+        Clip.Top = std::max(Clip.Top, Box.Top);
+        Clip.Right = std::min(Clip.Right, Box.Right);
+        Clip.Bottom = std::min(Clip.Bottom, Box.Bottom);
+    }
+    if (Clip.Left >= Clip.Right || Clip.Top >= Clip.Bottom)
+        return LineHeight;
+
+    auto Fill = [&](int64_t Row, int64_t X0, int64_t X1, uint32_t Pixel) {
+        if (Row < Clip.Top || Row >= Clip.Bottom)
+            return;
+        X0 = std::max(X0, Clip.Left);
+        X1 = std::min(X1, Clip.Right);
+        if (X0 < X1) {
+            uint32_t* Line = Surface.Bits + Row * Surface.Stride;
+            std::fill(Line + X0, Line + X1, Pixel);
+        }
+    };
+    // Background, then each glyph's ink at its pen position, then the lines across the text.
+    if (DC->Opaque)
+        for (int64_t Row = Y; Row < Y + Height; ++Row)
+            Fill(Row, X, X + Width, DC->BackPixel);
+    int64_t Pen = X;
+    for (int I = 0; I < Count; ++I) {
+        const TGlyph G = Font.Glyph(CharAt(I));
+        for (const TGlyphSpan& Span : Font.Spans(G))
+            Fill(Y + Span.Y, Pen + Span.X0, Pen + Span.X1, DC->TextPixel);
+        Pen += G.Advance;
+    }
+    if (Width > 0)
+        for (const int Row : Font.DecorationRows())
+            Fill(Y + Row, X, X + Width, DC->TextPixel);
+    return LineHeight;
+}

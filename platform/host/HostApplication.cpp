@@ -1,0 +1,264 @@
+#include "platform/host/private/HostApplication.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QIcon>
+#include <QImageReader>
+#include <QList>
+#include <QPalette>
+#include <QPixmap>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/core/WinApi.h"
+
+namespace {
+
+int GArgc = 1;
+char GArgv0[] = "Project1";
+char* GArgv[] = {GArgv0, nullptr};
+// Not destroyed with the program's static objects: the toolkit cannot be closed down that late.
+// HostShutdown closes it.
+QApplication* GApp = nullptr;
+THostExceptionHandler GExceptionHandler = nullptr;
+THostSystemColorsChanged GSystemColorsChanged = nullptr;
+
+// Follows the desktop's palette: the toolkit tells its application object of every change.
+class TPaletteWatch : public QObject {
+public:
+    explicit TPaletteWatch(QObject* Parent) : QObject(Parent) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override {
+        if (Watched == QCoreApplication::instance() &&
+            E->type() == QEvent::ApplicationPaletteChange) {
+            HostLoadSystemColors();
+            if (GSystemColorsChanged != nullptr)
+                HostDeliver(GSystemColorsChanged);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace {
+
+// While the toolkit starts, its messages are held: a failure to start becomes one sentence of
+// the program's, and a start that succeeds hands what was said on unchanged.
+THostCannotStart GCannotStart = nullptr;
+QtMessageHandler GPreviousHandler = nullptr;
+struct THeldMessage {
+    QtMsgType Type = QtDebugMsg;
+    QByteArray File, Function, Category;
+    int Line = 0;
+    QString Text;
+};
+std::vector<THeldMessage>* GHeld = nullptr;
+
+String EnvironmentValue(const char* Name) {
+    const char* Value = std::getenv(Name);
+    return Value != nullptr ? String(Value) : String();
+}
+
+// What went wrong, from what the toolkit said and the environment it was given.
+String CannotStartReason(const QString& Fatal) {
+    bool NoDisplay = Fatal.contains("could not connect to display", Qt::CaseInsensitive);
+    bool NoPlatform = false;
+    for (const THeldMessage& M : *GHeld) {
+        NoDisplay =
+            NoDisplay || M.Text.contains("could not connect to display", Qt::CaseInsensitive);
+        NoPlatform = NoPlatform || M.Text.contains("platform plugin", Qt::CaseInsensitive);
+    }
+    if (NoDisplay && !EnvironmentValue("DISPLAY").empty())
+        return "the display \"" + EnvironmentValue("DISPLAY") + "\" cannot be reached";
+    if (NoPlatform && !EnvironmentValue("QT_QPA_PLATFORM").empty())
+        return "the windowing platform \"" + EnvironmentValue("QT_QPA_PLATFORM") +
+               "\" is not available";
+    if (!EnvironmentValue("WAYLAND_DISPLAY").empty())
+        return "the display \"" + EnvironmentValue("WAYLAND_DISPLAY") + "\" cannot be reached";
+    return "the windowing system cannot be started";
+}
+
+void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+    if (Type == QtFatalMsg && GCannotStart != nullptr)
+        GCannotStart(CannotStartReason(Text));
+    THeldMessage Message;
+    Message.Type = Type;
+    Message.File = QByteArray(Context.file);
+    Message.Function = QByteArray(Context.function);
+    Message.Category = QByteArray(Context.category);
+    Message.Line = Context.line;
+    Message.Text = Text;
+    GHeld->push_back(std::move(Message));
+}
+
+// A request to end from outside (the session ending, kill's default signal, Ctrl+C in a
+// terminal) closes every window as the user would, so the program ends normally. The signal
+// handler only writes to a pipe; the event loop does the rest.
+int GSignalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+    const char Byte = 1;
+    [[maybe_unused]] const ssize_t Written = write(GSignalPipe[1], &Byte, 1);
+}
+
+void CloseOnTerminationSignals(QObject* Owner) {
+    if (GSignalPipe[0] < 0 && pipe2(GSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* Notifier = new QSocketNotifier(GSignalPipe[0], QSocketNotifier::Read, Owner);
+    QObject::connect(Notifier, &QSocketNotifier::activated, Owner, [] {
+        char Bytes[16];
+        while (read(GSignalPipe[0], Bytes, sizeof Bytes) > 0) {
+        }
+        QApplication::closeAllWindows();
+    });
+    struct sigaction Action {};
+    Action.sa_handler = OnTerminationSignal;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    for (int Signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(Signal, &Action, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The factor of one setting rounded, or the text unchanged when the toolkit would not take it.
+QByteArray RoundedFactor(const QByteArray& Text) {
+    bool Ok = false;
+    const double Factor = Text.toDouble(&Ok);
+    if (!Ok || !std::isfinite(Factor) || Factor <= 0)
+        return Text;
+    return QByteArray::number(std::max(std::floor(Factor + 0.5), 1.0), 'f', 0);
+}
+
+void RoundScaleFactorsOf(const char* Name) {
+    if (qEnvironmentVariableIsSet(Name))
+        qputenv(Name,
+                QByteArray::fromStdString(HostRoundedScaleFactors(qgetenv(Name).toStdString())));
+}
+
+} // namespace
+
+String HostRoundedScaleFactors(const String& Setting) {
+    QList<QByteArray> Parts = QByteArray::fromStdString(Setting).split(';');
+    for (QByteArray& Part : Parts) {
+        const qsizetype Equals = Part.lastIndexOf('=');
+        Part = Equals > 0 ? Part.left(Equals + 1) + RoundedFactor(Part.mid(Equals + 1))
+                          : RoundedFactor(Part);
+    }
+    return Parts.join(';').toStdString();
+}
+
+void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    // Whole scale factors only; the environment's choice of rounding would win over this one.
+    qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    RoundScaleFactorsOf("QT_SCALE_FACTOR");
+    RoundScaleFactorsOf("QT_SCREEN_SCALE_FACTORS");
+    std::vector<THeldMessage> Held;
+    GHeld = &Held;
+    GCannotStart = CannotStart;
+    GPreviousHandler = qInstallMessageHandler(HoldMessage);
+    GApp = new QApplication(GArgc, GArgv);
+    qInstallMessageHandler(GPreviousHandler);
+    GCannotStart = nullptr;
+    GHeld = nullptr;
+    for (const THeldMessage& M : Held) {
+        const QMessageLogContext Context(M.File.constData(), M.Line, M.Function.constData(),
+                                         M.Category.constData());
+        qt_message_output(M.Type, Context, M.Text);
+    }
+    QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
+    GApp->installEventFilter(new TPaletteWatch(GApp));
+    CloseOnTerminationSignals(GApp);
+}
+
+bool HostStarted() {
+    return QCoreApplication::instance() != nullptr;
+}
+
+void HostShutdown() {
+    for (int Signal : {SIGTERM, SIGINT, SIGHUP})
+        signal(Signal, SIG_DFL);
+    delete GApp;
+    GApp = nullptr;
+}
+
+void HostRun() {
+    QApplication::exec();
+}
+
+void HostLoadSystemColors() {
+    const QPalette P = QApplication::palette();
+    const auto Set = [](int Index, const QColor& C) {
+        SetSysColor(Index, static_cast<uint32_t>(C.red() | (C.green() << 8) | (C.blue() << 16)));
+    };
+    Set(COLOR_SCROLLBAR, P.color(QPalette::Button));
+    Set(COLOR_MENU, P.color(QPalette::Window));
+    Set(COLOR_WINDOW, P.color(QPalette::Base));
+    Set(COLOR_WINDOWFRAME, P.color(QPalette::Shadow));
+    Set(COLOR_MENUTEXT, P.color(QPalette::WindowText));
+    Set(COLOR_WINDOWTEXT, P.color(QPalette::Text));
+    Set(COLOR_ACTIVEBORDER, P.color(QPalette::Window));
+    Set(COLOR_INACTIVEBORDER, P.color(QPalette::Window));
+    Set(COLOR_APPWORKSPACE, P.color(QPalette::Mid));
+    Set(COLOR_HIGHLIGHT, P.color(QPalette::Highlight));
+    Set(COLOR_HIGHLIGHTTEXT, P.color(QPalette::HighlightedText));
+    Set(COLOR_BTNFACE, P.color(QPalette::Button));
+    Set(COLOR_BTNSHADOW, P.color(QPalette::Dark));
+    Set(COLOR_GRAYTEXT, P.color(QPalette::Disabled, QPalette::Text));
+    Set(COLOR_BTNTEXT, P.color(QPalette::ButtonText));
+    Set(COLOR_BTNHIGHLIGHT, P.color(QPalette::Light));
+    Set(COLOR_3DDKSHADOW, P.color(QPalette::Shadow));
+    Set(COLOR_3DLIGHT, P.color(QPalette::Midlight));
+    Set(COLOR_INFOTEXT, P.color(QPalette::ToolTipText));
+    Set(COLOR_INFOBK, P.color(QPalette::ToolTipBase));
+}
+
+bool HostSetApplicationIcon(std::string_view ImageBytes) {
+    QByteArray Bytes =
+        QByteArray::fromRawData(ImageBytes.data(), static_cast<qsizetype>(ImageBytes.size()));
+    QBuffer Device(&Bytes);
+    QImageReader Reader(&Device);
+    // Every image of the file joins the icon: an icon file holds one for each size.
+    QIcon Icon;
+    for (QImage Image; Reader.read(&Image);) {
+        Icon.addPixmap(QPixmap::fromImage(Image));
+        if (!Reader.jumpToNextImage())
+            break;
+    }
+    if (Icon.isNull())
+        return false;
+    QApplication::setWindowIcon(Icon);
+    return true;
+}
+
+void HostSetSystemColorsChanged(THostSystemColorsChanged Handler) {
+    GSystemColorsChanged = Handler;
+}
+
+void HostSetExceptionHandler(THostExceptionHandler Handler) {
+    GExceptionHandler = Handler;
+}
+
+// Called inside a catch block. Without a handler nothing may escape into the toolkit's event
+// loop either, so the exception ends here.
+void HostHandleException() {
+    if (GExceptionHandler != nullptr)
+        GExceptionHandler();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The host toolkit's application: its start and end, the event loop, the desktop's palette and
+// the program's icon.
+
+#include "platform/core/private/Internal.h"
+
+#include <string_view>
+
+#include "platform/core/SysUtils.h"
+
+// Starts the toolkit once. DesktopName lets a desktop match the windows to the program's
+// installed entry. When the toolkit cannot start (a display that cannot be reached, a windowing
+// platform that does not exist), CannotStart receives the reason as a phrase and must not
+// return; the toolkit's own messages about it are held back.
+using THostCannotStart = void (*)(const String& Reason);
+void HostStart(const String& DesktopName, THostCannotStart CannotStart);
+bool HostStarted();
+
+// The toolkit's scale factors are whole numbers for this program, so that every logical pixel
+// is a square block of device pixels: HostStart has the toolkit round the factor it derives from
+// the screen, and rounds the factors the environment sets (QT_SCALE_FACTOR,
+// QT_SCREEN_SCALE_FACTORS), which the toolkit would apply unrounded. This is that rounding of
+// one setting: every factor in it, alone or as a screen's "name=factor" in a list separated by
+// ';', to the nearest whole number, halves upward, at least 1 ("1.5" is "2"; "DP-1=1.25;2.6" is
+// "DP-1=1;3"). What the toolkit would not read as a factor is left as it is.
+String HostRoundedScaleFactors(const String& Setting);
+// Closes the toolkit down; its windows must be gone by then.
+void HostShutdown();
+
+// Runs the event loop until the last window closes.
+void HostRun();
+
+// Fills the system-colour table from the toolkit's application palette.
+void HostLoadSystemColors();
+// Called after the desktop's palette or theme changed while the program runs, once the table
+// holds the new colours.
+using THostSystemColorsChanged = void (*)();
+void HostSetSystemColorsChanged(THostSystemColorsChanged Handler);
+// Sets the icon of every window from an image file's bytes (PNG, or an icon file with an image
+// for each size); false when they hold no image.
+bool HostSetApplicationIcon(std::string_view ImageBytes);
+
+// Every entry from the event loop into the platform passes through HostDeliver: an exception
+// that nobody handled goes to the handler set here (the application's default handling), and
+// the event loop goes on.
+using THostExceptionHandler = void (*)();
+void HostSetExceptionHandler(THostExceptionHandler Handler);
+template <typename F> void HostDeliver(F&& Action);
+void HostHandleException();
+
+template <typename F> void HostDeliver(F&& Action) {
+    try {
+        Action();
+    } catch (...) {
+        HostHandleException();
+    }
+}
