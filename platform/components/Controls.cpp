@@ -859,8 +859,9 @@ void TWinControl::DoExit() {
 }
 
 void TWinControl::MoveFocusHere(int Reason) {
-    // A disabled control takes no focus, whoever asks.
-    if (GFocusedControl == this || !Enabled())
+    // A disabled control takes no focus, whoever asks; nor does one whose program keeps its
+    // window from the focus.
+    if (GFocusedControl == this || !Enabled() || !HostCanTakeFocus(FHost))
         return;
     TWinControl* Previous = GFocusedControl;
     GFocusedControl = this;
@@ -879,6 +880,13 @@ void TWinControl::HandleNeeded() {
     for (TControl* Child : FControls)
         if (auto* WinChild = dynamic_cast<TWinControl*>(Child))
             WinChild->HandleNeeded();
+}
+
+void TWinControl::AdoptWindow(THostWindow* Window) {
+    DestroyWnd();
+    HostInstallAccessibility();
+    FHost = Window;
+    HostAttachClient(FHost, FLink.get());
 }
 
 void TWinControl::CreateParams(TCreateParams& Params) {

@@ -432,6 +432,11 @@ public:
     bool HandleAllocated() const { return FHost != nullptr; }
     // Creates the native window, then those of the windowed children.
     void HandleNeeded();
+    // Takes a window the platform did not make, a widget of a toolkit program that embeds the
+    // control (HostAdoptWidget), as the control's own, in place of one HandleNeeded would make.
+    // The control draws into it and hears its input; its size is the window's, and the program
+    // keeps the rest of the window's state. The control lets go of it when destroyed.
+    void AdoptWindow(THostWindow* Window);
     void Invalidate() override;
 
     // What assistive tools are told about the control. Each class fills in its own part after

@@ -271,15 +271,24 @@ void TApplication::Initialize() {
         // The toolkit is half made: leave at once, without running anyone's clean-up.
         std::_Exit(1);
     });
-    HostSetExceptionHandler([] { Application->HandleException(nullptr); });
-    HostSetSystemColorsChanged([] { Application->SystemColorsChanged(); });
-    HostLoadSystemColors();
-    TCustomControl::SetScreenExtent(HostDesktopExtent());
+    JoinHost();
     try {
         HostSetApplicationIcon(FindResource("MAINICON"));
     } catch (const EResNotFound&) {
         // A program without an icon keeps the desktop's default.
     }
+}
+
+void TApplication::InitializeHosted() {
+    JoinHost();
+}
+
+void TApplication::JoinHost() {
+    HostJoin();
+    HostSetExceptionHandler([] { Application->HandleException(nullptr); });
+    HostSetSystemColorsChanged([] { Application->SystemColorsChanged(); });
+    HostLoadSystemColors();
+    TCustomControl::SetScreenExtent(HostDesktopExtent());
 }
 
 void TApplication::InitializeOffscreen() {

@@ -92,6 +92,11 @@ public:
     // platform (unless another is chosen), a private runtime folder, and the fixed classic
     // system colours instead of the desktop's.
     void InitializeOffscreen();
+    // Joins a toolkit application that a program made itself, as a widget library does in a
+    // program of the toolkit's: the system colours follow that application's palette, and an
+    // exception nobody handled goes to HandleException. The program's command line, message
+    // handler, signal handling and windows are left alone, and Shutdown is not called.
+    void InitializeHosted();
     bool Initialized() const;
     // Frees the forms and closes the host toolkit down; call before the program returns.
     void Shutdown();
@@ -120,6 +125,8 @@ public:
 
 private:
     friend class TForm;
+    // Follows the started toolkit's palette and takes its unhandled exceptions.
+    void JoinHost();
     void HandleExceptionMessage(TObject* Sender, const String& Message);
 
     String FTitle = "Project1";

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/host/private/HostApplication.h"
+#include "platform/host/private/HostEvents.h"
 #include "platform/host/private/HostWindows.h"
 
 namespace {
@@ -60,6 +61,9 @@ public:
     QString text(QAccessible::Text Type) const override {
         if (Type != QAccessible::Name && Type != QAccessible::Value)
             return QAccessibleWidget::text(Type);
+        // A name the program gave the widget itself wins over the control's.
+        if (Type == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
         const TAccessibleInfo Info = Description();
         if (Type == QAccessible::Value)
             return Info.HasValue ? QString::number(Info.Value) : QString();
@@ -115,7 +119,7 @@ public:
     }
 
 private:
-    THostWindow* Window() const { return dynamic_cast<THostWindow*>(widget()); }
+    THostWindow* Window() const { return HostWindowOf(widget()); }
 
     TAccessibleInfo Description() const {
         const THostWindow* W = Window();
@@ -138,7 +142,8 @@ private:
 
 // Labels and check boxes keep the toolkit's objects; the other windows get ours.
 QAccessibleInterface* AccessibleWindowFactory(const QString& /*ClassName*/, QObject* Object) {
-    auto* Window = dynamic_cast<THostWindow*>(Object);
+    THostWindow* Window =
+        Object->isWidgetType() ? HostWindowOf(static_cast<QWidget*>(Object)) : nullptr;
     if (Window == nullptr || Window->Kind == wkLabel || Window->Kind == wkCheckBox)
         return nullptr;
     return new TAccessibleWindow(Window->Widget());

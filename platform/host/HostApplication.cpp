@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -184,8 +185,18 @@ void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
         qt_message_output(M.Type, Context, M.Text);
     }
     QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopName));
-    GApp->installEventFilter(new TPaletteWatch(GApp));
+    HostJoin();
     CloseOnTerminationSignals(GApp);
+}
+
+// One palette watch for each application object, which owns it.
+void HostJoin() {
+    static QPointer<TPaletteWatch> Watch;
+    QCoreApplication* App = QCoreApplication::instance();
+    if (App == nullptr || (!Watch.isNull() && Watch->parent() == App))
+        return;
+    Watch = new TPaletteWatch(App);
+    App->installEventFilter(Watch);
 }
 
 bool HostStarted() {

@@ -30,14 +30,11 @@
 #include "platform/drawing/Canvas.h"
 #include "platform/drawing/Graphics.h"
 #include "platform/drawing/private/QtFont.h"
-#include "platform/host/private/HostApplication.h"
+#include "platform/host/private/HostEvents.h"
 #include "platform/host/private/HostInput.h"
 
 namespace {
 
-// Set while the platform moves the toolkit's focus, so the resulting focus events are not
-// reported back as if the user had moved it.
-bool GSettingFocus = false;
 // Set while the platform moves or resizes a window, so the window does not report back the
 // bounds it was just given.
 bool GSettingBounds = false;
@@ -56,18 +53,11 @@ QString ToQString(const String& Text) {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-LRESULT Send(THostClient* Client, UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0) {
-    LRESULT Result = 0;
-    if (Client != nullptr)
-        HostDeliver([&] { Result = Client->HostMessage(Msg, WParam, LParam); });
-    return Result;
-}
-
 // Behaviour shared by the windows of every kind: focus reports and dialog keys.
 template <typename Base> class TLinkedWidget : public Base, public THostWindow {
 public:
     TLinkedWidget(THostClient* AClient, TWindowKind AKind, QWidget* Parent)
-        : Base(Parent), THostWindow(AClient, AKind) {
+        : Base(Parent), THostWindow(AClient, AKind), Events(*this, this) {
         // Moves are reported with no button held too.
         this->setMouseTracking(true);
     }
@@ -81,24 +71,18 @@ protected:
                 return *Result;
         switch (E->type()) {
         case QEvent::FocusIn:
-            if (!GSettingFocus)
-                Send(Client, HM_FOCUSIN);
+            Events.FocusIn();
             break;
         case QEvent::FocusOut:
-            // A focus move inside the program is reported by the window that receives it.
-            if (!GSettingFocus) {
-                auto* Next = dynamic_cast<THostWindow*>(QApplication::focusWidget());
-                if (Next == nullptr || Next->Client == nullptr)
-                    Send(Client, HM_FOCUSLEFT);
-            }
+            Events.FocusOut();
             break;
         case QEvent::KeyPress:
-            if (DialogKey(static_cast<QKeyEvent*>(E)))
+            if (Events.DialogKey(static_cast<QKeyEvent*>(E)))
                 return true;
             break;
         case QEvent::Wheel:
             // Unhandled turns go on to the window's parent, as the toolkit propagates them.
-            if (Wheel(static_cast<QWheelEvent*>(E)))
+            if (Events.Wheel(static_cast<QWheelEvent*>(E)))
                 return true;
             break;
         default:
@@ -107,69 +91,7 @@ protected:
         return Base::event(E);
     }
 
-    // Mouse buttons as messages: the held buttons and modifiers after the event, and the signed
-    // client position. Other buttons go on to the window's parent.
-    void SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
-        switch (E->button()) {
-        case Qt::LeftButton:
-            return SendMouse(Left, E);
-        case Qt::RightButton:
-            return SendMouse(Right, E);
-        case Qt::MiddleButton:
-            return SendMouse(Middle, E);
-        default:
-            E->ignore();
-        }
-    }
-    void SendMouse(UINT Msg, QMouseEvent* E) {
-        if (Client == nullptr)
-            return;
-        SyncModifierKeys(E->modifiers());
-        const WPARAM Keys = MouseKeysOf(E->buttons(), E->modifiers());
-        const int X = qFloor(E->position().x());
-        const int Y = qFloor(E->position().y());
-        Send(Client, Msg, Keys, MakeLParam(X, Y));
-    }
-
-    // Keys as messages; false for a key without a virtual key, which the window leaves to its
-    // parent. Auto-repeat arrives as further key-downs; its releases are dropped, so the control
-    // sees one key-up at the end. The characters a key types follow its key-down as WM_CHAR, in
-    // the program's code page ('?' for those outside it); Alt combinations and Delete type none.
-    bool SendKeyDown(QKeyEvent* E) {
-        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
-        if (Key == 0 || Client == nullptr)
-            return false;
-        SyncModifierKeys(E->modifiers());
-        SetKeyState(Key, true);
-        const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
-        const LPARAM Data = 1 | (E->isAutoRepeat() ? LPARAM{1} << 30 : 0);
-        const QByteArray Typed = Alt || Key == VK_DELETE ? QByteArray() : E->text().toUtf8();
-        const QPointer<QWidget> Alive(this);
-        Send(Client, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data);
-        if (Typed.isEmpty())
-            return true;
-        const AnsiString Chars = AnsiString::FromUtf8(Typed.toStdString());
-        for (const char Char : Chars.Bytes()) {
-            // A handler may have closed the window.
-            if (Alive.isNull() || Client == nullptr)
-                return true;
-            Send(Client, WM_CHAR, static_cast<unsigned char>(Char), Data);
-        }
-        return true;
-    }
-    bool SendKeyUp(QKeyEvent* E) {
-        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
-        if (Key == 0 || Client == nullptr)
-            return false;
-        if (E->isAutoRepeat())
-            return true;
-        SyncModifierKeys(E->modifiers());
-        SetKeyState(Key, false);
-        const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
-        const LPARAM Data = 1 | (LPARAM{3} << 30);
-        Send(Client, Alt ? WM_SYSKEYUP : WM_KEYUP, Key, Data);
-        return true;
-    }
+    THostEvents Events;
 
 private:
     // The input of a native window, in the classic order around what the widget does with it:
@@ -187,21 +109,21 @@ private:
         };
         switch (E->type()) {
         case QEvent::MouseButtonPress:
-            SendButton(static_cast<QMouseEvent*>(E), WM_LBUTTONDOWN, WM_RBUTTONDOWN,
-                       WM_MBUTTONDOWN);
+            Events.Button(static_cast<QMouseEvent*>(E), WM_LBUTTONDOWN, WM_RBUTTONDOWN,
+                          WM_MBUTTONDOWN);
             return Finish(E);
         case QEvent::MouseButtonDblClick:
-            SendButton(static_cast<QMouseEvent*>(E), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK,
-                       WM_MBUTTONDBLCLK);
+            Events.Button(static_cast<QMouseEvent*>(E), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK,
+                          WM_MBUTTONDBLCLK);
             return Finish(E);
         case QEvent::MouseMove:
-            SendMouse(WM_MOUSEMOVE, static_cast<QMouseEvent*>(E));
+            Events.Mouse(WM_MOUSEMOVE, static_cast<QMouseEvent*>(E));
             return Finish(E);
         case QEvent::MouseButtonRelease: {
             auto* Mouse = static_cast<QMouseEvent*>(E);
             const bool Result = Base::event(E);
             if (!Alive.isNull())
-                SendButton(Mouse, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+                Events.Button(Mouse, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
             E->accept();
             return Result;
         }
@@ -209,53 +131,20 @@ private:
             if (Kind != wkCheckBox)
                 break;
             auto* Key = static_cast<QKeyEvent*>(E);
-            if (DialogKey(Key))
+            if (Events.DialogKey(Key))
                 return true;
-            SendKeyDown(Key);
+            Events.KeyDown(Key);
             return Finish(E);
         }
         case QEvent::KeyRelease:
             if (Kind != wkCheckBox)
                 break;
-            SendKeyUp(static_cast<QKeyEvent*>(E));
+            Events.KeyUp(static_cast<QKeyEvent*>(E));
             return Finish(E);
         default:
             break;
         }
         return std::nullopt;
-    }
-
-    // The wheel reaches the control under the pointer, focused or not. A wheel that turns only
-    // sideways counts like the upright one.
-    bool Wheel(QWheelEvent* E) {
-        // A disabled window leaves the turn to its parent, as the toolkit does.
-        if (Client == nullptr || !this->isEnabled())
-            return false;
-        const QPoint Angle = E->angleDelta();
-        const int Delta = std::clamp(Angle.y() != 0 ? Angle.y() : Angle.x(), -32768, 32767);
-        if (Delta == 0)
-            return false;
-        SyncModifierKeys(E->modifiers());
-        const QPointF Pos = E->position();
-        const WPARAM Keys = MouseKeysOf(E->buttons(), E->modifiers());
-        const bool Used = Send(Client, WM_MOUSEWHEEL, MakeWParam(static_cast<int>(Keys), Delta),
-                               MakeLParam(qFloor(Pos.x()), qFloor(Pos.y()))) != 0;
-        E->setAccepted(Used);
-        return Used;
-    }
-
-    // Tab, Shift+Tab and the arrows go to the form first, which may move the focus with them.
-    bool DialogKey(QKeyEvent* E) {
-        if (Client == nullptr)
-            return false;
-        const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
-        if (Key != VK_TAB && (Key < VK_LEFT || Key > VK_DOWN))
-            return false;
-        SyncModifierKeys(E->modifiers());
-        const bool Used = Send(Client, HM_DIALOGKEY, Key) != 0;
-        if (Used)
-            E->accept();
-        return Used;
     }
 };
 
@@ -278,50 +167,27 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (Client == nullptr)
-            return;
-        const int Scale = std::max(qRound(devicePixelRatioF()), 1);
-        if (Scale != FReportedScale) {
-            FReportedScale = Scale;
-            Send(Client, CM_SCALECHANGED, static_cast<WPARAM>(Scale));
-        }
-        if (Client != nullptr)
-            Send(Client, WM_PAINT);
-        const TBitmap* Image = Client != nullptr ? Client->HostImage() : nullptr;
-        if (Image == nullptr || Image->Width() <= 0 || Image->Height() <= 0)
-            return;
-        QImage View(reinterpret_cast<const uchar*>(Image->ScanLine(0)), Image->DeviceWidth(),
-                    Image->DeviceHeight(), static_cast<qsizetype>(Image->DeviceWidth()) * 4,
-                    QImage::Format_RGB32);
-        View.setDevicePixelRatio(Image->Scale());
-        QPainter Painter(this);
-        Painter.drawImage(0, 0, View);
-    }
+    void paintEvent(QPaintEvent*) override { Events.Paint(); }
 
     void mousePressEvent(QMouseEvent* E) override {
-        SendButton(E, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
+        Events.Button(E, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
     }
     void mouseReleaseEvent(QMouseEvent* E) override {
-        SendButton(E, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+        Events.Button(E, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
     }
     void mouseDoubleClickEvent(QMouseEvent* E) override {
-        SendButton(E, WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK);
+        Events.Button(E, WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK);
     }
-    void mouseMoveEvent(QMouseEvent* E) override { SendMouse(WM_MOUSEMOVE, E); }
+    void mouseMoveEvent(QMouseEvent* E) override { Events.Mouse(WM_MOUSEMOVE, E); }
 
     void keyPressEvent(QKeyEvent* E) override {
-        if (!SendKeyDown(E))
+        if (!Events.KeyDown(E))
             QWidget::keyPressEvent(E);
     }
     void keyReleaseEvent(QKeyEvent* E) override {
-        if (!SendKeyUp(E))
+        if (!Events.KeyUp(E))
             QWidget::keyReleaseEvent(E);
     }
-
-private:
-    // The scale the control was last told of; 0 before the first paint, so the first one tells.
-    int FReportedScale = 0;
 };
 
 class TLabelWindow : public TLinkedWidget<QLabel> {
@@ -345,7 +211,7 @@ public:
         setChecked(Params.Checked);
         // The user's ticks reach the control; the control's own changes come back blocked.
         connect(this, &QCheckBox::toggled, this,
-                [this](bool Checked) { Send(Client, HM_CHECKED, Checked ? 1 : 0); });
+                [this](bool Checked) { HostSend(*this, HM_CHECKED, Checked ? 1 : 0); });
     }
 };
 
@@ -378,7 +244,7 @@ private:
             return;
         const QRect G = geometry();
         const TRect Bounds{G.x(), G.y(), G.x() + G.width(), G.y() + G.height()};
-        Send(Client, HM_MOVED, 0, reinterpret_cast<LPARAM>(&Bounds));
+        HostSend(*this, HM_MOVED, 0, reinterpret_cast<LPARAM>(&Bounds));
     }
 };
 
@@ -489,17 +355,32 @@ THostWindow* HostCreateWindow(THostClient* Client, THostWindow* Parent, const TC
     return Window;
 }
 
+void HostAttachClient(THostWindow* Window, THostClient* Client) {
+    if (Window == nullptr)
+        return;
+    Window->Client = Client;
+    Window->Attached();
+}
+
 void HostDestroyWindow(THostWindow* Window) {
     if (Window == nullptr)
         return;
     Window->Client = nullptr;
-    delete Window->Widget();
+    if (Window->Adopted())
+        delete Window;
+    else
+        delete Window->Widget();
+}
+
+bool HostCanTakeFocus(THostWindow* Window) {
+    return Window == nullptr || !Window->Adopted() ||
+           Window->Widget()->focusPolicy() != Qt::NoFocus;
 }
 
 // Windows keep within what a classic desktop allows, 32767 pixels a side and as far from the
 // origin, whatever bounds the control holds.
 void HostSetBounds(THostWindow* Window, const TRect& R) {
-    if (Window == nullptr)
+    if (Window == nullptr || Window->Adopted())
         return;
     constexpr int64_t Limit = 32767;
     const auto Clamp = [](int64_t V, int64_t Low, int64_t High) {
@@ -520,7 +401,7 @@ void HostSetBounds(THostWindow* Window, const TRect& R) {
 }
 
 void HostSetVisible(THostWindow* Window, bool Visible) {
-    if (Window == nullptr)
+    if (Window == nullptr || Window->Adopted())
         return;
     QWidget* Widget = Window->Widget();
     Widget->setVisible(Visible);
@@ -529,22 +410,22 @@ void HostSetVisible(THostWindow* Window, bool Visible) {
 }
 
 void HostSetEnabled(THostWindow* Window, bool Enabled) {
-    if (Window == nullptr)
+    if (Window == nullptr || Window->Adopted())
         return;
     // Should the toolkit still move its focus on, the platform is not told of it.
-    GSettingFocus = true;
+    HostSetSettingFocus(true);
     Window->Widget()->setEnabled(Enabled);
-    GSettingFocus = false;
+    HostSetSettingFocus(false);
 }
 
 void HostSetToolTip(THostWindow* Window, const String& Text) {
-    if (Window != nullptr)
+    if (Window != nullptr && !Window->Adopted())
         Window->Widget()->setToolTip(ToQString(Text));
 }
 
 // crDefault, and numbers without a shape of their own, show the parent's pointer.
 void HostSetCursor(THostWindow* Window, int Cursor) {
-    if (Window == nullptr)
+    if (Window == nullptr || Window->Adopted())
         return;
     const int Shape = CursorShapeOf(Cursor);
     if (Shape < 0)
@@ -567,13 +448,13 @@ void HostSetFocus(THostWindow* Window, THostFocusReason Reason) {
     // focus cue.
     if (Reason != hfOther)
         Widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    GSettingFocus = true;
+    HostSetSettingFocus(true);
     Widget->setFocus(ToQtReason(Reason));
-    GSettingFocus = false;
+    HostSetSettingFocus(false);
 }
 
 void HostSetText(THostWindow* Window, const String& Text) {
-    if (Window == nullptr)
+    if (Window == nullptr || Window->Adopted())
         return;
     switch (Window->Kind) {
     case wkLabel:
@@ -599,7 +480,7 @@ void HostSetChecked(THostWindow* Window, bool Checked) {
 }
 
 void HostSetFont(THostWindow* Window, const TFont& Font) {
-    if (Window != nullptr)
+    if (Window != nullptr && !Window->Adopted())
         ApplyFont(Window->Widget(), Font);
 }
 

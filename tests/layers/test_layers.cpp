@@ -1,11 +1,13 @@
 // The layers as the includes show them.
 //
 // Each folder includes only its own files and those of the folders below it (platform <-
-// graphics <- controls <- app). Inside platform/ the same holds for its four sub-layers (core <-
-// drawing <- host <- components), and every source file sits in one of them. Qt is seen only by
-// the sub-layers that face the toolkit (drawing and host sources, and the guarded private/
-// headers), a private/ header is included only from inside the platform, and no circle runs
-// among the units (a header and its source together) nor among the sub-layer folders.
+// graphics <- controls <- app and widget, the last two side by side and apart). Inside platform/
+// the same holds for its four sub-layers (core <- drawing <- host <- components), and every
+// source file sits in one of them. Qt is seen only by the sub-layers that face the toolkit
+// (drawing and host sources, and the guarded private/ headers) and by the widget library; a
+// private/ header is included only from inside the platform, the host's embedding door only by
+// the widget library, and no circle runs among the units (a header and its source together)
+// nor among the sub-layer folders.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kLayers = {"platform", "graphics", "controls", "app"};
+const std::vector<std::string> kLayers = {"platform", "graphics", "controls", "app", "widget"};
+// Each layer's height: a layer includes only those lower than itself, besides its own files.
+const std::vector<int> kHeights = {0, 1, 2, 3, 3};
+// The platform's one header that names a toolkit type, for the widget library.
+const std::string kEmbedding = "platform/host/HostEmbedding.h";
 const std::vector<std::string> kSubLayers = {"core", "drawing", "host", "components"};
 // The sub-layers whose sources may include Qt's headers.
 const std::set<std::string> kToolkitSubLayers = {"drawing", "host"};
@@ -137,8 +143,9 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
         Breaches.push_back(Source.Path + ": a platform file outside the sub-layers");
     const std::string SubLayer = Own.SubLayer >= 0 ? kSubLayers[Own.SubLayer] : "";
     const bool Private = IsPlatformPrivate(Source.Path);
+    const bool Widget = Own.Layer >= 0 && kLayers[Own.Layer] == "widget";
     const bool FacesToolkit =
-        Private || (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
+        Widget || Private || (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
     for (const TInclude& Include : Source.Includes) {
         const std::string Where = Source.Path + ":" + std::to_string(Include.Line) + " includes " +
                                   (Include.Angled ? "<" : "\"") + Include.Path +
@@ -148,10 +155,13 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
         if (Include.Angled)
             continue;
         const TPlace Target = PlaceOf(Include.Path);
-        if (Target.Layer > Own.Layer)
-            Breaches.push_back(Where + ": a layer above its own");
+        if (Target.Layer >= 0 && Target.Layer != Own.Layer &&
+            kHeights[Target.Layer] >= kHeights[Own.Layer])
+            Breaches.push_back(Where + ": a layer above its own or beside it");
         else if (Target.Layer == 0 && Own.Layer == 0 && Target.SubLayer > Own.SubLayer)
             Breaches.push_back(Where + ": a sub-layer above its own");
+        if (Include.Path == kEmbedding && Own.Layer != 0 && !Widget)
+            Breaches.push_back(Where + ": the embedding door is the widget library's");
         if (IsPlatformPrivate(Include.Path) && Own.Layer != 0)
             Breaches.push_back(Where + ": a private header of the platform");
         else if (IsPlatformPrivate(Include.Path) && EndsWith(Source.Path, ".h") && !Private)
@@ -288,6 +298,18 @@ TEST(Layers, TheRulesSeeEachKindOfBreach) {
         {{"controls/KTValEdt.cpp", {{"app/Unit1.h", false, 1}, {"graphics/KTUtils.h", false, 2}}},
          1},
         {{"app/Unit1.cpp", {{"controls/KTValEdt.h", false, 1}, {"vector", true, 2}}}, 0},
+        // The widget library: Qt, the control and the embedding door, but nothing private and
+        // nothing of the program beside it.
+        {{"widget/SliderEditWidget.cpp",
+          {{"QWidget", true, 1},
+           {"controls/KTValEdt.h", false, 2},
+           {"platform/host/HostEmbedding.h", false, 3}}},
+         0},
+        {{"widget/SliderEditWidget.cpp", {{"platform/host/private/HostWindows.h", false, 1}}}, 1},
+        {{"widget/SliderEditWidget.cpp", {{"app/Unit1.h", false, 1}}}, 1},
+        {{"app/Unit1.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
+        {{"app/Unit1.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
+        {{"controls/KTValEdt.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(RuleBreaches(C.Source).size(), C.Breaches) << C.Source.Path;

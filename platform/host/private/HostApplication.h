@@ -16,6 +16,10 @@
 using THostCannotStart = void (*)(const String& Reason);
 void HostStart(const String& DesktopName, THostCannotStart CannotStart);
 bool HostStarted();
+// Joins a toolkit application that the program made itself: the system colours follow its
+// palette from now on. Its command line, message handler, signal handling and windows stay the
+// program's. HostStart joins the application it makes; joining again does nothing.
+void HostJoin();
 
 // The toolkit's scale factors are whole numbers for this program, so that every logical pixel
 // is a square block of device pixels: HostStart has the toolkit round the factor it derives from

@@ -14,53 +14,7 @@
 #include "platform/core/Types.h"
 #include "platform/core/WinApi.h"
 #include "platform/drawing/Graphics.h"
-
-class QWidget;
-class TBitmap;
-
-// What a window knows of its control.
-class THostClient {
-public:
-    // Hands a message to the control and returns its Result.
-    virtual LRESULT HostMessage(UINT Msg, WPARAM WParam, LPARAM LParam) = 0;
-    // The picture a self-drawn control's last WM_PAINT left, or nullptr for other kinds.
-    virtual const TBitmap* HostImage() = 0;
-
-protected:
-    ~THostClient() = default;
-};
-
-// A native window and the client it reports to. The client is cleared when the platform lets
-// go of the window, so late events reach no one.
-class THostWindow {
-public:
-    THostWindow(THostClient* AClient, TWindowKind AKind) : Client(AClient), Kind(AKind) {}
-    virtual ~THostWindow() = default;
-    virtual QWidget* Widget() = 0;
-
-    THostClient* Client;
-    const TWindowKind Kind;
-    bool FixedSize = false;
-};
-
-// Messages a window sends to its control besides the ordinary window messages.
-constexpr UINT HM_BASE = 0xB100;
-// The toolkit gave the window the focus (the user clicked a native widget, say).
-constexpr UINT HM_FOCUSIN = HM_BASE + 1;
-// The focus went to a window that is not the program's.
-constexpr UINT HM_FOCUSLEFT = HM_BASE + 2;
-// A key that may move the focus (WParam: Tab or an arrow); a nonzero Result means it was used.
-constexpr UINT HM_DIALOGKEY = HM_BASE + 3;
-// The user ticked or cleared a check box (WParam: 1 or 0).
-constexpr UINT HM_CHECKED = HM_BASE + 4;
-// The window manager moved or resized a top-level window (LParam: const TRect* of its bounds).
-constexpr UINT HM_MOVED = HM_BASE + 5;
-// An assistive tool asks about the control (LParam: TAccessibleInfo* to fill in).
-constexpr UINT HM_GETACCESSIBLE = HM_BASE + 6;
-// An assistive tool asks for a new value (LParam: the value).
-constexpr UINT HM_SETVALUE = HM_BASE + 7;
-// An assistive tool asks for the keyboard focus to move to the control.
-constexpr UINT HM_TAKEFOCUS = HM_BASE + 8;
+#include "platform/host/private/HostClient.h"
 
 // Why the platform moves the focus. Keyboard reasons make the toolkit's styles draw their focus
 // cue.
@@ -70,8 +24,15 @@ enum THostFocusReason { hfOther, hfTab, hfBacktab, hfActivation };
 // the control's current state.
 THostWindow* HostCreateWindow(THostClient* Client, THostWindow* Parent, const TCreateParams& Params,
                               const TRect& Bounds, const TFont& Font, TColor Color, bool Visible);
-// Destroys the window; no message reaches the client afterwards.
+// Gives a window made without a client (an adopted one) its client, which hears at once the
+// bounds the window has.
+void HostAttachClient(THostWindow* Window, THostClient* Client);
+// Destroys the window (an adopted widget is only let go of); no message reaches the client
+// afterwards.
 void HostDestroyWindow(THostWindow* Window);
+// Whether the window may take the keyboard focus: always, unless it is an adopted widget whose
+// program keeps it from the focus (its focus policy).
+bool HostCanTakeFocus(THostWindow* Window);
 void HostSetBounds(THostWindow* Window, const TRect& Bounds);
 void HostSetVisible(THostWindow* Window, bool Visible);
 // Whether the window takes mouse, keyboard and wheel input; a disabled native widget greys out,

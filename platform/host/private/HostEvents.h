@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/core/private/Internal.h"
+
+// The toolkit's events on a window's widget, turned into the messages its client hears: mouse
+// buttons and moves, keys and the characters they type, the wheel, dialog keys, focus, and the
+// picture of a self-drawn control. The platform's own windows and the widgets it adopts from a
+// program (HostEmbedding.h) share it, so both hear their input alike.
+
+#include "platform/core/WinApi.h"
+
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+class QWidget;
+class THostWindow;
+
+// Hands a message to the window's client, if it still has one, through HostDeliver.
+LRESULT HostSend(THostWindow& Window, UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+
+// The platform's window behind a widget: one it made, or one it adopted; nullptr for others.
+THostWindow* HostWindowOf(QWidget* Widget);
+
+// Set while the platform moves the toolkit's focus itself, so the focus events that follow are
+// not reported back as the user's.
+bool HostSettingFocus();
+void HostSetSettingFocus(bool Setting);
+
+class THostEvents {
+public:
+    THostEvents(THostWindow& AWindow, QWidget* AWidget) : Window(AWindow), Widget(AWidget) {}
+
+    // Mouse buttons as messages: the held buttons and modifiers after the event, and the signed
+    // client position. Other buttons are ignored, so they go on to the parent.
+    void Button(QMouseEvent* E, UINT Left, UINT Right, UINT Middle);
+    void Mouse(UINT Msg, QMouseEvent* E);
+
+    // Keys as messages; false for a key without a virtual key, which the window leaves to its
+    // parent. Auto-repeat arrives as further key-downs; its releases are dropped, so the control
+    // sees one key-up at the end. The characters a key types follow its key-down as WM_CHAR, in
+    // the program's code page ('?' for those outside it); Alt combinations and Delete type none.
+    bool KeyDown(QKeyEvent* E);
+    bool KeyUp(QKeyEvent* E);
+
+    // The wheel reaches the control under the pointer, focused or not; a turn the control does
+    // not use is left to the parent. A wheel that turns only sideways counts like the upright
+    // one.
+    bool Wheel(QWheelEvent* E);
+
+    // Tab, Shift+Tab and the arrows go to the form first, which may move the focus with them;
+    // true when it did.
+    bool DialogKey(QKeyEvent* E);
+
+    // The toolkit moved its focus to or away from the widget. A move inside the program is
+    // reported by the window that receives the focus.
+    void FocusIn();
+    void FocusOut();
+
+    // Paints a self-drawn control's window: the control paints at the widget's scale, which it
+    // is told of before the first paint that sees it, and its picture is shown at that scale,
+    // nothing erased first.
+    void Paint();
+
+private:
+    THostWindow& Window;
+    QWidget* const Widget;
+    // The scale the control was last told of; 0 before the first paint, so the first one tells.
+    int FReportedScale = 0;
+};
