@@ -1,7 +1,8 @@
-// The real Project1 as assistive tools see it. The suite runs what a desktop session runs for
-// them (a private session bus, the accessibility bus launcher and the registry it starts) beside
-// a private Xvfb server, and reads and drives the program's accessible objects through the
-// AT-SPI client library while xdotool drives its window.
+// The real Project1, and a Qt program using the slider-edit widget library, as assistive tools
+// see them. The suite runs what a desktop session runs for them (a private session bus, the
+// accessibility bus launcher and the registry it starts) beside a private Xvfb server, and reads
+// and drives the programs' accessible objects through the AT-SPI client library while xdotool
+// drives their windows.
 
 #include <gtest/gtest.h>
 
@@ -160,9 +161,11 @@ std::unique_ptr<TXServer> GServer;
 std::unique_ptr<TSessionBuses> GBuses;
 AtspiEventListener* GListener = nullptr;
 
-class AccessibilityTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
+// The buses and the client library, once for the whole program: the client library cannot be
+// started again once it has ended.
+class TAccessibilityEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
         // The bus launcher's own children outlive it for a moment when it ends: they come to
         // the test, which reaps them.
         prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -179,14 +182,14 @@ protected:
         setenv("DBUS_SESSION_BUS_ADDRESS", GBuses->Address.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", Runtime.c_str(), 1);
         atspi_init();
-        // Listening before the program starts: the program asks the registry once at its start
+        // Listening before the programs start: a program asks the registry once at its start
         // which events anyone listens to.
         GListener = atspi_event_listener_new(OnEvent, nullptr, nullptr);
         for (const char* Type : {kValueChange, kFocusChange})
             atspi_event_listener_register(GListener, Type, nullptr);
     }
 
-    static void TearDownTestSuite() {
+    void TearDown() override {
         if (GListener != nullptr) {
             for (const char* Type : {kValueChange, kFocusChange})
                 atspi_event_listener_deregister(GListener, Type, nullptr);
@@ -197,19 +200,27 @@ protected:
         GBuses.reset();
         GServer.reset();
     }
+};
 
-    // The program with the toolkit's accessibility on, and its dialog as the tools see it.
-    void SetUp() override {
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new TAccessibilityEnvironment);
+
+// A program under test on the buses, found by its window's title.
+class AccessibilityTest : public ::testing::Test {
+protected:
+    // Starts the program with the toolkit's accessibility on and finds its top-level window as
+    // the tools see it.
+    void Launch(const std::vector<std::string>& Command, const std::string& Title) {
         ASSERT_NE(GBuses, nullptr);
-        FLog = TXServer::TempPath("project1-a11y.log");
-        FPid = Spawn({PROJECT1_PATH},
+        FLog = TXServer::TempPath("a11y-program.log");
+        FPid = Spawn(Command,
                      {"DISPLAY=" + GServer->Display, "DBUS_SESSION_BUS_ADDRESS=" + GBuses->Address,
                       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
                      FLog, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
         ASSERT_GT(FPid, 0);
-        FormWindow = Capture("timeout 20 xdotool search --sync --onlyvisible --name '^Form1$'");
-        ASSERT_FALSE(FormWindow.empty()) << "no window titled Form1";
-        FormWindow = FormWindow.substr(0, FormWindow.find('\n'));
+        Window = Capture("timeout 20 xdotool search --sync --onlyvisible --name '^" + Title + "$'");
+        ASSERT_FALSE(Window.empty()) << "no window titled " << Title;
+        Window = Window.substr(0, Window.find('\n'));
 
         TRef<AtspiAccessible> Desktop(atspi_get_desktop(0));
         ASSERT_TRUE(PumpUntil([&] {
@@ -224,26 +235,19 @@ protected:
         })) << "the program did not appear on the accessibility bus";
         // Every question goes to the program: names change as the labels do.
         atspi_accessible_set_cache_mask(App.get(), ATSPI_CACHE_NONE);
-        Form = ChildOf(App.get(), 0);
-        ASSERT_NE(Form, nullptr);
-        ASSERT_EQ(atspi_accessible_get_child_count(Form.get(), nullptr), 5);
-        Label1 = ChildOf(Form.get(), 0);
-        Slider = ChildOf(Form.get(), 2);
-        Pump();
-        GValueChanges.clear();
-        GFocusGained.clear();
+        Top = ChildOf(App.get(), 0);
+        ASSERT_NE(Top, nullptr);
     }
 
     // Closing the window ends the program normally, and it printed nothing: no toolkit warning.
     void TearDown() override {
-        Slider.reset();
-        Label1.reset();
-        Form.reset();
+        Held.clear();
+        Top.reset();
         App.reset();
         if (FPid <= 0)
             return;
-        if (!FormWindow.empty())
-            GServer->Close(FormWindow);
+        if (!Window.empty())
+            GServer->Close(Window);
         int ExitStatus = -1;
         const bool Ended = WaitFor([&] { return waitpid(FPid, &ExitStatus, WNOHANG) == FPid; });
         if (!Ended)
@@ -253,77 +257,192 @@ protected:
         EXPECT_EQ(ReadFile(FLog), "");
     }
 
-    void ClickIncreaseHalf() {
-        std::string X, Y;
-        std::istringstream In(Capture("xdotool getwindowgeometry --shell " + FormWindow));
+    // Clicks at a point of the window's client area.
+    void Click(int X, int Y) {
+        std::string ScreenX, ScreenY;
+        std::istringstream In(Capture("xdotool getwindowgeometry --shell " + Window));
         for (std::string Line; std::getline(In, Line);) {
             if (Line.rfind("X=", 0) == 0)
-                X = std::to_string(std::stoi(Line.substr(2)) + IncreaseX);
+                ScreenX = std::to_string(std::stoi(Line.substr(2)) + X);
             if (Line.rfind("Y=", 0) == 0)
-                Y = std::to_string(std::stoi(Line.substr(2)) + IncreaseY);
+                ScreenY = std::to_string(std::stoi(Line.substr(2)) + Y);
         }
-        Xdotool("mousemove " + X + " " + Y + " click 1");
+        Xdotool("mousemove " + ScreenX + " " + ScreenY + " click 1");
+    }
+
+    // A child of the top-level window, kept until the test ends.
+    AtspiAccessible* Child(int Index) {
+        Held.push_back(ChildOf(Top.get(), Index));
+        return Held.back().get();
     }
 
     pid_t FPid = -1;
     std::string FLog;
-    std::string FormWindow;
-    TRef<AtspiAccessible> App, Form, Label1, Slider;
+    std::string Window;
+    TRef<AtspiAccessible> App, Top;
+    std::vector<TRef<AtspiAccessible>> Held;
 };
 
-TEST_F(AccessibilityTest, Form1IsADialogOfLabelsASliderAndCheckBoxes) {
-    EXPECT_EQ(atspi_accessible_get_role(Form.get(), nullptr), ATSPI_ROLE_DIALOG);
-    EXPECT_EQ(NameOf(Form.get()), "Form1");
+class Project1Accessibility : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        Launch({PROJECT1_PATH}, "Form1");
+        ASSERT_EQ(atspi_accessible_get_child_count(Top.get(), nullptr), 5);
+        Form = Top.get();
+        Label1 = Child(0);
+        Slider = Child(2);
+        Pump();
+        GValueChanges.clear();
+        GFocusGained.clear();
+    }
+
+    void ClickIncreaseHalf() { Click(IncreaseX, IncreaseY); }
+
+    AtspiAccessible* Form = nullptr;
+    AtspiAccessible* Label1 = nullptr;
+    AtspiAccessible* Slider = nullptr;
+};
+
+TEST_F(Project1Accessibility, Form1IsADialogOfLabelsASliderAndCheckBoxes) {
+    EXPECT_EQ(atspi_accessible_get_role(Form, nullptr), ATSPI_ROLE_DIALOG);
+    EXPECT_EQ(NameOf(Form), "Form1");
     const AtspiRole Roles[] = {ATSPI_ROLE_LABEL, ATSPI_ROLE_LABEL, ATSPI_ROLE_SLIDER,
                                ATSPI_ROLE_CHECK_BOX, ATSPI_ROLE_CHECK_BOX};
     for (int I = 0; I < 5; ++I) {
-        TRef<AtspiAccessible> Child = ChildOf(Form.get(), I);
+        TRef<AtspiAccessible> Child = ChildOf(Form, I);
         EXPECT_EQ(atspi_accessible_get_role(Child.get(), nullptr), Roles[I]) << I;
         TRef<AtspiAccessible> Parent(atspi_accessible_get_parent(Child.get(), nullptr));
         EXPECT_EQ(NameOf(Parent.get()), "Form1") << I;
     }
-    EXPECT_EQ(NameOf(Label1.get()), "Label1");
+    EXPECT_EQ(NameOf(Label1), "Label1");
 }
 
-TEST_F(AccessibilityTest, SliderEdit1ReportsItsNameValueRangeAndStep) {
-    EXPECT_EQ(atspi_accessible_get_role(Slider.get(), nullptr), ATSPI_ROLE_SLIDER);
-    EXPECT_EQ(NameOf(Slider.get()), "SliderEdit1");
-    const TValueReport Value = ValueOf(Slider.get());
+TEST_F(Project1Accessibility, SliderEdit1ReportsItsNameValueRangeAndStep) {
+    EXPECT_EQ(atspi_accessible_get_role(Slider, nullptr), ATSPI_ROLE_SLIDER);
+    EXPECT_EQ(NameOf(Slider), "SliderEdit1");
+    const TValueReport Value = ValueOf(Slider);
     EXPECT_EQ(Value.Current, 0);
     EXPECT_EQ(Value.Minimum, -128);
     EXPECT_EQ(Value.Maximum, 127);
     EXPECT_EQ(Value.Increment, 1);
     // No tab stop, yet a press focuses it; the focus starts on CheckBox1.
-    EXPECT_TRUE(HasState(Slider.get(), ATSPI_STATE_FOCUSABLE));
-    EXPECT_FALSE(HasState(Slider.get(), ATSPI_STATE_FOCUSED));
+    EXPECT_TRUE(HasState(Slider, ATSPI_STATE_FOCUSABLE));
+    EXPECT_FALSE(HasState(Slider, ATSPI_STATE_FOCUSED));
 }
 
 // A value set by a tool goes through the control's setter: clamped into the range, announced,
 // and OnChange writes it into Label1.
-TEST_F(AccessibilityTest, AValueSetThroughTheToolReachesLabel1) {
-    TRef<AtspiValue> Value(atspi_accessible_get_value_iface(Slider.get()));
+TEST_F(Project1Accessibility, AValueSetThroughTheToolReachesLabel1) {
+    TRef<AtspiValue> Value(atspi_accessible_get_value_iface(Slider));
     ASSERT_NE(Value, nullptr);
     ASSERT_TRUE(atspi_value_set_current_value(Value.get(), 300, nullptr));
-    EXPECT_TRUE(PumpUntil([&] { return NameOf(Label1.get()) == "127"; })) << NameOf(Label1.get());
-    EXPECT_EQ(ValueOf(Slider.get()).Current, 127);
+    EXPECT_TRUE(PumpUntil([&] { return NameOf(Label1) == "127"; })) << NameOf(Label1);
+    EXPECT_EQ(ValueOf(Slider).Current, 127);
     EXPECT_TRUE(PumpUntil([] { return !GValueChanges.empty(); }));
 
     ASSERT_TRUE(atspi_value_set_current_value(Value.get(), -5, nullptr));
-    EXPECT_TRUE(PumpUntil([&] { return NameOf(Label1.get()) == "-5"; })) << NameOf(Label1.get());
+    EXPECT_TRUE(PumpUntil([&] { return NameOf(Label1) == "-5"; })) << NameOf(Label1);
     EXPECT_TRUE(PumpUntil([] { return GValueChanges.size() == 2; }));
     EXPECT_EQ(GValueChanges, (std::vector<std::string>{"SliderEdit1", "SliderEdit1"}));
 }
 
-TEST_F(AccessibilityTest, ASpinClickIsAnnouncedAsAValueChangeAndAFocusChange) {
+TEST_F(Project1Accessibility, ASpinClickIsAnnouncedAsAValueChangeAndAFocusChange) {
     ClickIncreaseHalf();
     EXPECT_TRUE(PumpUntil([] { return !GValueChanges.empty(); })) << "no value change heard";
     EXPECT_EQ(GValueChanges, std::vector<std::string>{"SliderEdit1"});
-    EXPECT_EQ(ValueOf(Slider.get()).Current, 1);
-    EXPECT_TRUE(PumpUntil([&] { return NameOf(Label1.get()) == "1"; })) << NameOf(Label1.get());
+    EXPECT_EQ(ValueOf(Slider).Current, 1);
+    EXPECT_TRUE(PumpUntil([&] { return NameOf(Label1) == "1"; })) << NameOf(Label1);
     // The press gave the control the focus, and the tools heard of it.
-    EXPECT_TRUE(PumpUntil([&] { return HasState(Slider.get(), ATSPI_STATE_FOCUSED); }));
+    EXPECT_TRUE(PumpUntil([&] { return HasState(Slider, ATSPI_STATE_FOCUSED); }));
     EXPECT_TRUE(PumpUntil([] {
         return std::find(GFocusGained.begin(), GFocusGained.end(), "SliderEdit1") !=
+               GFocusGained.end();
+    }));
+}
+
+// The first of Root's descendants with Name, depth first; nullptr when none has it.
+TRef<AtspiAccessible> FindByName(AtspiAccessible* Root, const std::string& Name) {
+    const int Count = atspi_accessible_get_child_count(Root, nullptr);
+    for (int I = 0; I < Count; ++I) {
+        TRef<AtspiAccessible> Child = ChildOf(Root, I);
+        if (Child == nullptr)
+            continue;
+        if (NameOf(Child.get()) == Name)
+            return Child;
+        if (TRef<AtspiAccessible> Found = FindByName(Child.get(), Name))
+            return Found;
+    }
+    return nullptr;
+}
+
+// The example program of the widget library: two slider-edits named "Level" and "Level, upright",
+// a spin box and a label, all showing one value in -100..100.
+class WidgetAccessibility : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        Launch({EXAMPLE_PATH}, "Slider-edit example");
+        Held.push_back(FindByName(Top.get(), "Level"));
+        Level = Held.back().get();
+        Held.push_back(FindByName(Top.get(), "Level, upright"));
+        Upright = Held.back().get();
+        ASSERT_NE(Level, nullptr);
+        ASSERT_NE(Upright, nullptr);
+        Pump();
+        GValueChanges.clear();
+        GFocusGained.clear();
+    }
+
+    AtspiAccessible* Level = nullptr;
+    AtspiAccessible* Upright = nullptr;
+};
+
+TEST_F(WidgetAccessibility, EachWidgetIsOneSliderOfTheDialogNamedByItsAccessibleName) {
+    EXPECT_EQ(atspi_accessible_get_role(Top.get(), nullptr), ATSPI_ROLE_DIALOG);
+    for (AtspiAccessible* Slider : {Level, Upright}) {
+        SCOPED_TRACE(NameOf(Slider));
+        EXPECT_EQ(atspi_accessible_get_role(Slider, nullptr), ATSPI_ROLE_SLIDER);
+        // No pane around it and nothing inside it.
+        EXPECT_EQ(atspi_accessible_get_child_count(Slider, nullptr), 0);
+        TRef<AtspiAccessible> Parent(atspi_accessible_get_parent(Slider, nullptr));
+        EXPECT_EQ(atspi_accessible_get_role(Parent.get(), nullptr), ATSPI_ROLE_DIALOG);
+        const TValueReport Value = ValueOf(Slider);
+        EXPECT_EQ(Value.Current, 0);
+        EXPECT_EQ(Value.Minimum, -100);
+        EXPECT_EQ(Value.Maximum, 100);
+        EXPECT_EQ(Value.Increment, 1);
+        EXPECT_TRUE(HasState(Slider, ATSPI_STATE_FOCUSABLE));
+    }
+}
+
+// A value a tool sets is the program's: its other widgets follow, and the tools hear every
+// change of both editors.
+TEST_F(WidgetAccessibility, AValueSetByAToolReachesTheProgramAndEveryChangeIsHeard) {
+    TRef<AtspiValue> Value(atspi_accessible_get_value_iface(Level));
+    ASSERT_NE(Value, nullptr);
+    ASSERT_TRUE(atspi_value_set_current_value(Value.get(), 30, nullptr));
+    EXPECT_TRUE(PumpUntil([&] { return ValueOf(Upright).Current == 30; }));
+    EXPECT_TRUE(PumpUntil([&] { return FindByName(Top.get(), "Level: 30") != nullptr; }));
+    EXPECT_TRUE(PumpUntil([] { return GValueChanges.size() >= 2; }));
+    EXPECT_NE(std::find(GValueChanges.begin(), GValueChanges.end(), "Level"), GValueChanges.end());
+    EXPECT_NE(std::find(GValueChanges.begin(), GValueChanges.end(), "Level, upright"),
+              GValueChanges.end());
+
+    // A press of the "0" button at the vertical editor's bottom left is heard too, with the
+    // focus it takes.
+    GValueChanges.clear();
+    TRef<AtspiComponent> Component(atspi_accessible_get_component_iface(Upright));
+    ASSERT_NE(Component, nullptr);
+    AtspiRect* Extents =
+        atspi_component_get_extents(Component.get(), ATSPI_COORD_TYPE_SCREEN, nullptr);
+    ASSERT_NE(Extents, nullptr);
+    const std::string X = std::to_string(Extents->x + 8);
+    const std::string Y = std::to_string(Extents->y + Extents->height - 9);
+    g_free(Extents);
+    Xdotool("mousemove " + X + " " + Y + " click 1");
+    EXPECT_TRUE(PumpUntil([&] { return ValueOf(Level).Current == 0; }));
+    EXPECT_TRUE(PumpUntil([&] { return HasState(Upright, ATSPI_STATE_FOCUSED); }));
+    EXPECT_TRUE(PumpUntil([] {
+        return std::find(GFocusGained.begin(), GFocusGained.end(), "Level, upright") !=
                GFocusGained.end();
     }));
 }
