@@ -28,12 +28,13 @@ void TakeWidgetFont(TSliderEdit& Control, const QWidget& Widget) {
     Control.SetFont(&Font);
 }
 
-// What the control's window shows after a paint.
+// What the control's window shows after a paint, every device pixel.
 QImage Painted(TSliderEdit& Control) {
     Control.Perform(WM_PAINT, 0, 0);
     const TBitmap& Image = Control.WindowImage();
-    return QImage(reinterpret_cast<const uchar*>(Image.ScanLine(0)), Image.Width(), Image.Height(),
-                  static_cast<qsizetype>(Image.Width()) * 4, QImage::Format_RGB32)
+    return QImage(reinterpret_cast<const uchar*>(Image.ScanLine(0)), Image.DeviceWidth(),
+                  Image.DeviceHeight(), static_cast<qsizetype>(Image.DeviceWidth()) * 4,
+                  QImage::Format_RGB32)
         .copy();
 }
 
@@ -139,7 +140,10 @@ TEST(WidgetPixels, TheSamePropertiesGiveTheControlsPixels) {
         Widget.resize(C.Size);
         const QImage Shown = Widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
+        // At the screen's scale, which the suite also runs at 2.
         TSliderEdit Control(nullptr);
+        Control.Perform(CM_SCALECHANGED, static_cast<WPARAM>(qRound(Widget.devicePixelRatioF())),
+                        0);
         TakeWidgetFont(Control, Widget);
         C.Control(Control);
         Control.SetBounds(0, 0, C.Size.width(), C.Size.height());
