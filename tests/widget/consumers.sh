@@ -4,11 +4,13 @@
 # with pkg-config alone, both as C++17 with every warning an error, and both run. A program that
 # asks for another major version is refused at configure time.
 #
-#   consumers.sh BUILD_DIR SOURCE_DIR WORK_DIR
+#   consumers.sh BUILD_DIR SOURCE_DIR WORK_DIR COMPILER_FLAGS...
 set -euo pipefail
 BUILD=$1
 SOURCE=$2
 WORK=$3
+shift 3
+FLAGS="$*"
 rm -rf "$WORK"
 mkdir -p "$WORK"
 PREFIX="$WORK/prefix"
@@ -17,7 +19,6 @@ cmake --install "$BUILD" --prefix "$PREFIX" > "$WORK/install.log"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-FLAGS="-Wall -Wextra -Werror -pedantic"
 
 echo "== find_package"
 cmake -S "$SOURCE/examples" -B "$WORK/example" -G Ninja -DCMAKE_PREFIX_PATH="$PREFIX" \
