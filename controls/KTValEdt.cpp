@@ -319,6 +319,11 @@ void TSliderEdit::WMGetDlgCode(TMessage& Message) {
 // The bitmap follows the control's size, cut to what a screen can show (a control sized far
 // beyond the desktop paints only the part that can be seen), and the window's scale; WM_SIZE
 // comes again when the scale changes.
+void TSliderEdit::CMPictureShown(TMessage& Message) {
+    FBitmap->ReleasePixels();
+    TCustomControl::CMPictureShown(Message);
+}
+
 void TSliderEdit::WMSize(TMessage& Message) {
     TCustomControl::WMSize(Message);
     const TPoint Size = ImageSize();

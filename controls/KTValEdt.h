@@ -167,6 +167,8 @@ protected:
     void WMKillFocus(TMessage& Message) override;
     void WMSetFocus(TMessage& Message) override;
     void WMSize(TMessage& Message) override;
+    // The off-screen picture goes with the window image: both are drawn afresh at each paint.
+    void CMPictureShown(TMessage& Message) override;
 
 private:
     friend struct TSliderEditProbe; // tests read and arrange the internal state

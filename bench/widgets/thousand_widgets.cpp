@@ -1,5 +1,6 @@
-// One window with COUNT editors in a grid, made, laid out and painted once; prints the time that
-// took and the resident memory it added, then ends.
+// One window with COUNT editors in a grid of 40 columns, made, laid out and painted once; prints
+// the time that took in milliseconds, the resident memory it added and the resident memory in all
+// in KiB, then ends.
 //
 //   thousand_widgets slideredit|stock [COUNT]
 //
@@ -71,8 +72,15 @@ int main(int argc, char** argv) {
 
     const long RssBefore = ResidentKiB();
     const auto Start = std::chrono::steady_clock::now();
+    // Both kinds share one window size, cells of 80 x 48 pixels, so the window's own picture
+    // costs both the same.
     QWidget Window;
+    const int Rows = (Count + Columns - 1) / Columns;
+    Window.setFixedSize(Columns * 80, Rows * 48);
     auto* Grid = new QGridLayout(&Window);
+    Grid->setSizeConstraint(QLayout::SetNoConstraint);
+    Grid->setContentsMargins(0, 0, 0, 0);
+    Grid->setSpacing(0);
     QWidget* Last = nullptr;
     for (int I = 0; I < Count; ++I) {
         const int Row = I / Columns;

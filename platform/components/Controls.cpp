@@ -1035,6 +1035,8 @@ void TWinControl::Dispatch(TMessage& Message) {
         return WMPaint(Message);
     case CM_SCALECHANGED:
         return CMScaleChanged(Message);
+    case CM_PICTURESHOWN:
+        return CMPictureShown(Message);
     case HM_FOCUSIN:
     case HM_FOCUSLEFT:
     case HM_DIALOGKEY:
@@ -1183,6 +1185,10 @@ void TWinControl::WMPaint(TMessage& Message) {
     DefaultHandler(Message);
 }
 
+void TWinControl::CMPictureShown(TMessage& Message) {
+    DefaultHandler(Message);
+}
+
 void TWinControl::CMScaleChanged(TMessage& Message) {
     Message.Result = 0;
     const int Scale = static_cast<int>(
@@ -1299,6 +1305,11 @@ TPoint TCustomControl::ImageSize() const {
 void TCustomControl::CMScaleChanged(TMessage& Message) {
     TWinControl::CMScaleChanged(Message);
     FWindowImage->SetScale(ScaleFactor());
+}
+
+void TCustomControl::CMPictureShown(TMessage& Message) {
+    FWindowImage->ReleasePixels();
+    TWinControl::CMPictureShown(Message);
 }
 
 void TCustomControl::BoundsChanged(bool SizeChanged) {

@@ -482,6 +482,8 @@ protected:
     virtual void WMPaint(TMessage& Message);
     // Takes the new scale (1..kMaxBitmapScale) and, when it changed, sends WM_SIZE again.
     virtual void CMScaleChanged(TMessage& Message);
+    // The window showed the control's picture and keeps its own copy of it.
+    virtual void CMPictureShown(TMessage& Message);
     void CMFontChanged(TMessage& Message) override;
     void CMColorChanged(TMessage& Message) override;
     // A control disabled while it has the focus gives the focus to its form first.
@@ -562,6 +564,8 @@ protected:
     virtual void Paint();
     void WMPaint(TMessage& Message) override;
     void CMScaleChanged(TMessage& Message) override;
+    // The window image is made afresh at each paint from then on.
+    void CMPictureShown(TMessage& Message) override;
     void BoundsChanged(bool SizeChanged) override;
 
 private:

@@ -101,6 +101,10 @@ constexpr UINT CM_DIALOGKEY = CM_BASE + 16;
 // pixels per logical pixel (1, 2, ...). The control hears WM_SIZE again, to size what it draws
 // at the new scale, and the window repaints.
 constexpr UINT CM_SCALECHANGED = CM_BASE + 100;
+// Sent by a control's window that keeps what it shows itself (a widget of another program, whose
+// toolkit holds the screen's copy) once it has shown the control's picture: the control may let
+// go of its pictures' pixels until its next paint.
+constexpr UINT CM_PICTURESHOWN = CM_BASE + 101;
 
 // WM_SIZE carries the new client size: width in the low word of LParam, height in the high.
 // Mouse messages carry the held buttons and modifiers in WParam and the signed client position

@@ -195,6 +195,10 @@ void TBitmap::Reallocate(int AWidth, int AHeight, int AScale) {
     FScale = AScale;
 }
 
+void TBitmap::ReleasePixels() {
+    std::vector<uint32_t>().swap(FPixels);
+}
+
 uint32_t* TBitmap::Bits() const {
     const size_t Count = static_cast<size_t>(DeviceWidth()) * static_cast<size_t>(DeviceHeight());
     if (FPixels.size() != Count)

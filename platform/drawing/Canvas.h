@@ -113,6 +113,10 @@ public:
     // The colour of one device pixel; outside the bitmap, -1.
     TColor DevicePixelColor(int X, int Y) const;
 
+    // Lets go of the pixels, keeping the size and scale; they come back white when next asked
+    // for. For a picture drawn afresh before each use.
+    void ReleasePixels();
+
     // Writes the picture, every device pixel, as a PNG file; returns false when it cannot be
     // written.
     bool SaveToFile(const String& FileName) const;

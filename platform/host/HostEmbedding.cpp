@@ -68,7 +68,9 @@ private:
             return false;
         switch (E->type()) {
         case QEvent::Paint:
+            // The toolkit keeps what shows: the control need not keep its pictures too.
             Events.Paint();
+            HostSend(*this, CM_PICTURESHOWN);
             return true;
         case QEvent::Resize:
             ReportSize();
