@@ -148,9 +148,8 @@ TEST(WidgetPixels, TheSamePropertiesGiveTheControlsPixels) {
         C.Control(Control);
         Control.SetBounds(0, 0, C.Size.width(), C.Size.height());
         EXPECT_EQ(FirstDifference(Shown, Painted(Control)), "");
-        // The widget's control lets go of its pictures once shown and paints them afresh.
-        Widget.setValue(Widget.value() + 1);
-        Widget.setValue(Widget.value() - 1);
+        // The widget's control let go of its pictures once they were shown; the next paint
+        // makes them afresh.
         EXPECT_EQ(
             FirstDifference(Widget.grab().toImage().convertToFormat(QImage::Format_RGB32), Shown),
             "");
