@@ -8,6 +8,10 @@
 // handler for the message id (WMSize, WMLButtonDown, ...). A derived class overrides a handler
 // and calls the base class's handler for the platform's own handling. Messages without a
 // handler reach DefaultHandler.
+//
+// This header is the unit's one interface; its sources are split by concern: Controls.cpp (the
+// basics and the dispatch), ControlsLayout.cpp, ControlsInput.cpp, ControlsWindowed.cpp and
+// ControlsAppearance.cpp.
 
 #include <functional>
 #include <memory>
