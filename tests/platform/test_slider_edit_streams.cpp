@@ -22,6 +22,7 @@
 #include "platform/components/Forms.h"
 #include "platform/components/StdCtrls.h"
 #include "platform/host/private/HostWindows.h"
+#include "tests/support/StreamOrder.h"
 
 namespace {
 
@@ -673,66 +674,7 @@ TEST(SliderEditStreams, TheTableCoversTheStoredListInItsOrder) {
         if (Rows.empty() || Rows.back() != Case.Property)
             Rows.push_back(Case.Property);
     EXPECT_EQ(Rows, RegisteredGroups());
-    EXPECT_EQ(RegisteredGroups(), (std::vector<String>{"Tag",
-                                                       "Left",
-                                                       "Top",
-                                                       "Width",
-                                                       "Height",
-                                                       "Cursor",
-                                                       "Hint",
-                                                       "HelpType",
-                                                       "HelpKeyword",
-                                                       "HelpContext",
-                                                       "Align",
-                                                       "Anchors",
-                                                       "BevelStyle",
-                                                       "BevelWidth",
-                                                       "BorderWidth",
-                                                       "Colors",
-                                                       "Constraints",
-                                                       "Ctl3D",
-                                                       "DisplayWidth",
-                                                       "DragCursor",
-                                                       "DragKind",
-                                                       "DragMode",
-                                                       "Enabled",
-                                                       "FocusRect",
-                                                       "Font",
-                                                       "LargeChange",
-                                                       "MaxValue",
-                                                       "MediumChange",
-                                                       "MinValue",
-                                                       "ParentCtl3D",
-                                                       "ParentShowHint",
-                                                       "PopupMenu",
-                                                       "ShowHint",
-                                                       "SmallChange",
-                                                       "RulerDirection",
-                                                       "SliderWidth",
-                                                       "SpinBtnHeight",
-                                                       "TabOrder",
-                                                       "TabStop",
-                                                       "TickStyle",
-                                                       "Value",
-                                                       "Visible",
-                                                       "OnCanResize",
-                                                       "OnChange",
-                                                       "OnConstrainedResize",
-                                                       "OnContextPopup",
-                                                       "OnDblClick",
-                                                       "OnDragDrop",
-                                                       "OnDragOver",
-                                                       "OnEndDrag",
-                                                       "OnEnter",
-                                                       "OnExit",
-                                                       "OnKeyDown",
-                                                       "OnKeyPress",
-                                                       "OnKeyUp",
-                                                       "OnMouseDown",
-                                                       "OnMouseMove",
-                                                       "OnMouseUp",
-                                                       "OnResize",
-                                                       "OnStartDrag"}));
+    EXPECT_EQ(RegisteredGroups(), kSliderEditStoredOrder);
 }
 
 TEST(SliderEditStreams, EachStoredPropertyIsReadAndTakesEffect) {
