@@ -475,6 +475,8 @@ protected:
     virtual void WMGetDlgCode(TMessage& Message);
     virtual void WMSetFocus(TMessage& Message);
     virtual void WMKillFocus(TMessage& Message);
+    // KeyDown, then the default handling unless a handler cleared the key. Only a key that
+    // reaches the default handling reaches the native widget too (the Result says so).
     virtual void WMKeyDown(TMessage& Message);
     virtual void WMKeyUp(TMessage& Message);
     virtual void WMChar(TMessage& Message);

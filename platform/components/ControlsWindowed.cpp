@@ -129,7 +129,8 @@ void TWinControl::DefaultHandler(TMessage& Message) {
         break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        Message.Result = 0;
+        // The native widget's own reaction to the key is part of this handling.
+        Message.Result = HR_DEFAULTKEY;
         if (Message.WParam == VK_APPS || (Message.WParam == VK_F10 && GetKeyState(VK_SHIFT) < 0))
             Perform(WM_CONTEXTMENU, 0, MakeLParam(-1, -1));
         break;

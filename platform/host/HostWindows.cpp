@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <QWidget>
@@ -131,31 +132,38 @@ protected:
         Send(Client, Msg, Keys, MakeLParam(X, Y));
     }
 
-    // Keys as messages; false for a key without a virtual key, which the window leaves to its
-    // parent. Auto-repeat arrives as further key-downs; its releases are dropped, so the control
-    // sees one key-up at the end. The characters a key types follow its key-down as WM_CHAR, in
-    // the program's code page ('?' for those outside it); Alt combinations and Delete type none.
-    bool SendKeyDown(QKeyEvent* E) {
+    // What became of a key-down: a key without a virtual key, which the window leaves to its
+    // parent; one the control withheld from its default handling; one passed on to it.
+    enum class TKeyDown { Unmapped, Withheld, Passed };
+
+    // Keys as messages. Auto-repeat arrives as further key-downs; its releases are dropped, so
+    // the control sees one key-up at the end. The characters a key types follow its key-down as
+    // WM_CHAR, in the program's code page ('?' for those outside it); Alt combinations and
+    // Delete type none.
+    TKeyDown SendKeyDown(QKeyEvent* E) {
         const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
         if (Key == 0 || Client == nullptr)
-            return false;
+            return TKeyDown::Unmapped;
         SyncModifierKeys(E->modifiers());
         SetKeyState(Key, true);
         const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
         const LPARAM Data = 1 | (E->isAutoRepeat() ? LPARAM{1} << 30 : 0);
         const QByteArray Typed = Alt || Key == VK_DELETE ? QByteArray() : E->text().toUtf8();
         const QPointer<QWidget> Alive(this);
-        Send(Client, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data);
+        const TKeyDown Result =
+            Send(Client, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data) == HR_DEFAULTKEY
+                ? TKeyDown::Passed
+                : TKeyDown::Withheld;
         if (Typed.isEmpty())
-            return true;
+            return Result;
         const AnsiString Chars = AnsiString::FromUtf8(Typed.toStdString());
         for (const char Char : Chars.Bytes()) {
             // A handler may have closed the window.
             if (Alive.isNull() || Client == nullptr)
-                return true;
+                return Result;
             Send(Client, WM_CHAR, static_cast<unsigned char>(Char), Data);
         }
-        return true;
+        return Result;
     }
     bool SendKeyUp(QKeyEvent* E) {
         const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
@@ -176,8 +184,11 @@ private:
     // a press is reported before the widget sees it, a release after (so a check box's click
     // comes before its OnMouseUp), and a key-up before (its OnKeyUp before the click that Space
     // makes). The window keeps what it was given, so nothing reaches its parent twice. Only a
-    // check box takes the focus, so only it reports keys; dialog keys go to the form first.
-    // Returns what event() returns, or nothing for an event it leaves to the usual handling.
+    // check box takes the focus, so only it reports keys; dialog keys go to the form first. The
+    // widget acts on a key only when the key-down reached the control's default handling, as a
+    // classic control's own window procedure is part of it: a key a handler withheld stays away
+    // from the widget, press and release. Returns what event() returns, or nothing for an event
+    // it leaves to the usual handling.
     std::optional<bool> NativeInput(QEvent* E) {
         const QPointer<QWidget> Alive(this);
         const auto Finish = [&](QEvent* Event) {
@@ -211,14 +222,29 @@ private:
             auto* Key = static_cast<QKeyEvent*>(E);
             if (DialogKey(Key))
                 return true;
-            SendKeyDown(Key);
-            return Finish(E);
+            const bool Withheld = SendKeyDown(Key) == TKeyDown::Withheld;
+            if (Alive.isNull())
+                return Finish(E);
+            if (!Withheld) {
+                FWithheldKeys.remove(Key->key());
+                return Finish(E);
+            }
+            FWithheldKeys.insert(Key->key());
+            E->accept();
+            return true;
         }
-        case QEvent::KeyRelease:
+        case QEvent::KeyRelease: {
             if (Kind != wkCheckBox)
                 break;
-            SendKeyUp(static_cast<QKeyEvent*>(E));
-            return Finish(E);
+            auto* Key = static_cast<QKeyEvent*>(E);
+            SendKeyUp(Key);
+            if (Alive.isNull() || !FWithheldKeys.contains(Key->key()))
+                return Finish(E);
+            if (!Key->isAutoRepeat())
+                FWithheldKeys.remove(Key->key());
+            E->accept();
+            return true;
+        }
         default:
             break;
         }
@@ -257,6 +283,9 @@ private:
             E->accept();
         return Used;
     }
+
+    // The keys whose last press the control withheld from the widget (by their toolkit codes).
+    QSet<int> FWithheldKeys;
 };
 
 // The window of a self-drawn control: each paint asks the control to paint and shows the
@@ -311,7 +340,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* E) override { SendMouse(WM_MOUSEMOVE, E); }
 
     void keyPressEvent(QKeyEvent* E) override {
-        if (!SendKeyDown(E))
+        if (SendKeyDown(E) == TKeyDown::Unmapped)
             QWidget::keyPressEvent(E);
     }
     void keyReleaseEvent(QKeyEvent* E) override {
