@@ -8,6 +8,10 @@
 // handler for the message id (WMSize, WMLButtonDown, ...). A derived class overrides a handler
 // and calls the base class's handler for the platform's own handling. Messages without a
 // handler reach DefaultHandler.
+//
+// This header is the unit's one interface; its sources are split by concern: Controls.cpp (the
+// basics and the dispatch), ControlsLayout.cpp, ControlsInput.cpp, ControlsWindowed.cpp and
+// ControlsAppearance.cpp.
 
 #include <functional>
 #include <memory>
@@ -476,6 +480,8 @@ protected:
     virtual void WMGetDlgCode(TMessage& Message);
     virtual void WMSetFocus(TMessage& Message);
     virtual void WMKillFocus(TMessage& Message);
+    // KeyDown, then the default handling unless a handler cleared the key. Only a key that
+    // reaches the default handling reaches the native widget too (the Result says so).
     virtual void WMKeyDown(TMessage& Message);
     virtual void WMKeyUp(TMessage& Message);
     virtual void WMChar(TMessage& Message);

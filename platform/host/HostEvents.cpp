@@ -74,27 +74,30 @@ void THostEvents::Mouse(UINT Msg, QMouseEvent* E) {
     HostSend(Window, Msg, Keys, MakeLParam(X, Y));
 }
 
-bool THostEvents::KeyDown(QKeyEvent* E) {
+THostKeyDown THostEvents::KeyDown(QKeyEvent* E) {
     const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
     if (Key == 0 || Window.Client == nullptr)
-        return false;
+        return THostKeyDown::Unmapped;
     SyncModifierKeys(E->modifiers());
     SetKeyState(Key, true);
     const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
     const LPARAM Data = 1 | (E->isAutoRepeat() ? LPARAM{1} << 30 : 0);
     const QByteArray Typed = Alt || Key == VK_DELETE ? QByteArray() : E->text().toUtf8();
     const QPointer<QWidget> Alive(Widget);
-    HostSend(Window, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data);
+    const THostKeyDown Result =
+        HostSend(Window, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data) == HR_DEFAULTKEY
+            ? THostKeyDown::Passed
+            : THostKeyDown::Withheld;
     if (Typed.isEmpty())
-        return true;
+        return Result;
     const AnsiString Chars = AnsiString::FromUtf8(Typed.toStdString());
     for (const char Char : Chars.Bytes()) {
         // A handler may have closed the window.
         if (Alive.isNull() || Window.Client == nullptr)
-            return true;
+            return Result;
         HostSend(Window, WM_CHAR, static_cast<unsigned char>(Char), Data);
     }
-    return true;
+    return Result;
 }
 
 bool THostEvents::KeyUp(QKeyEvent* E) {

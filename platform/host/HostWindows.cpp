@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <QWidget>
@@ -98,8 +99,11 @@ private:
     // a press is reported before the widget sees it, a release after (so a check box's click
     // comes before its OnMouseUp), and a key-up before (its OnKeyUp before the click that Space
     // makes). The window keeps what it was given, so nothing reaches its parent twice. Only a
-    // check box takes the focus, so only it reports keys; dialog keys go to the form first.
-    // Returns what event() returns, or nothing for an event it leaves to the usual handling.
+    // check box takes the focus, so only it reports keys; dialog keys go to the form first. The
+    // widget acts on a key only when the key-down reached the control's default handling, as a
+    // classic control's own window procedure is part of it: a key a handler withheld stays away
+    // from the widget, press and release. Returns what event() returns, or nothing for an event
+    // it leaves to the usual handling.
     std::optional<bool> NativeInput(QEvent* E) {
         const QPointer<QWidget> Alive(this);
         const auto Finish = [&](QEvent* Event) {
@@ -133,19 +137,37 @@ private:
             auto* Key = static_cast<QKeyEvent*>(E);
             if (Events.DialogKey(Key))
                 return true;
-            Events.KeyDown(Key);
-            return Finish(E);
+            const bool Withheld = Events.KeyDown(Key) == THostKeyDown::Withheld;
+            if (Alive.isNull())
+                return Finish(E);
+            if (!Withheld) {
+                FWithheldKeys.remove(Key->key());
+                return Finish(E);
+            }
+            FWithheldKeys.insert(Key->key());
+            E->accept();
+            return true;
         }
-        case QEvent::KeyRelease:
+        case QEvent::KeyRelease: {
             if (Kind != wkCheckBox)
                 break;
-            Events.KeyUp(static_cast<QKeyEvent*>(E));
-            return Finish(E);
+            auto* Key = static_cast<QKeyEvent*>(E);
+            Events.KeyUp(Key);
+            if (Alive.isNull() || !FWithheldKeys.contains(Key->key()))
+                return Finish(E);
+            if (!Key->isAutoRepeat())
+                FWithheldKeys.remove(Key->key());
+            E->accept();
+            return true;
+        }
         default:
             break;
         }
         return std::nullopt;
     }
+
+    // The keys whose last press the control withheld from the widget (by their toolkit codes).
+    QSet<int> FWithheldKeys;
 };
 
 // The window of a self-drawn control: each paint asks the control to paint and shows the
@@ -181,7 +203,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* E) override { Events.Mouse(WM_MOUSEMOVE, E); }
 
     void keyPressEvent(QKeyEvent* E) override {
-        if (!Events.KeyDown(E))
+        if (Events.KeyDown(E) == THostKeyDown::Unmapped)
             QWidget::keyPressEvent(E);
     }
     void keyReleaseEvent(QKeyEvent* E) override {

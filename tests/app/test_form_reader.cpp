@@ -7,6 +7,7 @@
 
 #include "app/Unit1.h"
 #include "platform/components/FormReader.h"
+#include "tests/support/StreamOrder.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ const char* StoredClass(TComponent* C) {
     return "TSliderEdit";
 }
 
-std::vector<String> Prefixed(const String& Name, std::initializer_list<const char*> Properties) {
+std::vector<String> Prefixed(const String& Name, const TNames& Properties) {
     std::vector<String> Out;
-    for (const char* P : Properties)
+    for (const String& P : Properties)
         Out.push_back(Name + "." + P);
     return Out;
 }
@@ -62,50 +63,24 @@ TEST(FormDescription, AppliesEveryStoredValueInStoredOrderWhileLoading) {
     TReadRecorder Recorder;
     auto Form = std::make_unique<TForm1>(nullptr);
 
-    std::vector<String> Expected = Prefixed(
-        "Form1", {"Left", "Top", "BorderStyle", "Caption", "ClientHeight", "ClientWidth", "Color",
-                  "Font.Charset", "Font.Color", "Font.Height", "Font.Name", "Font.Style",
-                  "OldCreateOrder", "Position", "PixelsPerInch", "TextHeight"});
+    std::vector<String> Expected =
+        Prefixed("Form1", Expand({"Left", "Top", "BorderStyle", "Caption", "ClientHeight",
+                                  "ClientWidth", "Color", "Font", "OldCreateOrder", "Position",
+                                  "PixelsPerInch", "TextHeight"}));
     for (const char* Label : {"Label1", "Label2"})
         for (const String& S : Prefixed(Label, {"Left", "Top", "Width", "Height", "Caption"}))
             Expected.push_back(S);
-    for (const String& S : Prefixed("SliderEdit1", {"Left",
-                                                    "Top",
-                                                    "Width",
-                                                    "Height",
-                                                    "BevelStyle",
-                                                    "BevelWidth",
-                                                    "BorderWidth",
-                                                    "Colors.Background",
-                                                    "Colors.NumBackground",
-                                                    "Colors.NumFrame",
-                                                    "Colors.Ruler",
-                                                    "Colors.SliderBorder",
-                                                    "Colors.SliderTop",
-                                                    "Colors.SliderMark",
-                                                    "Colors.TickMarks",
-                                                    "DisplayWidth",
-                                                    "FocusRect",
-                                                    "Font.Charset",
-                                                    "Font.Color",
-                                                    "Font.Height",
-                                                    "Font.Name",
-                                                    "Font.Style",
-                                                    "LargeChange",
-                                                    "MaxValue",
-                                                    "MediumChange",
-                                                    "MinValue",
-                                                    "SmallChange",
-                                                    "RulerDirection",
-                                                    "SliderWidth",
-                                                    "SpinBtnHeight",
-                                                    "TabOrder",
-                                                    "TickStyle",
-                                                    "Value",
-                                                    "OnChange",
-                                                    "OnDblClick",
-                                                    "OnMouseDown",
-                                                    "OnMouseUp"}))
+    // What the description stores of the slider-edit, applied in its class's stored order.
+    const TNames SliderStores =
+        Expand({"Left",           "Top",          "Width",         "Height",
+                "BevelStyle",     "BevelWidth",   "BorderWidth",   "Colors",
+                "DisplayWidth",   "FocusRect",    "Font",          "LargeChange",
+                "MaxValue",       "MediumChange", "MinValue",      "SmallChange",
+                "RulerDirection", "SliderWidth",  "SpinBtnHeight", "TabOrder",
+                "TickStyle",      "Value",        "OnChange",      "OnDblClick",
+                "OnMouseDown",    "OnMouseUp"});
+    for (const String& S :
+         Prefixed("SliderEdit1", InStoredOrder(Expand(kSliderEditStoredOrder), SliderStores)))
         Expected.push_back(S);
     for (const char* Box : {"CheckBox1", "CheckBox2"})
         for (const String& S :

@@ -6,7 +6,7 @@
 // source file sits in one of them. Qt is seen only by the sub-layers that face the toolkit
 // (drawing and host sources, and the guarded private/ headers) and by the widget library; a
 // private/ header is included only from inside the platform, the host's embedding door only by
-// the widget library, and no circle runs among the units (a header and its source together)
+// the widget library, and no circle runs among the units (a header and its sources together)
 // nor among the sub-layer folders.
 
 #include <gtest/gtest.h>
@@ -170,13 +170,40 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
     return Breaches;
 }
 
-// A header and its source form one unit; a private header's source sits in the folder above.
-std::string UnitOf(const std::string& Path) {
-    std::string Unit = Path.substr(0, Path.rfind('.'));
-    const size_t Private = Unit.find("/private/");
-    if (IsPlatformPrivate(Unit) && Private != std::string::npos)
-        Unit.erase(Private, std::string("/private").size());
-    return Unit;
+// A file's path without its extension; a private header's is taken to the folder above, where
+// its source sits.
+std::string StemOf(const std::string& Path) {
+    std::string Stem = Path.substr(0, Path.rfind('.'));
+    const size_t Private = Stem.find("/private/");
+    if (IsPlatformPrivate(Stem) && Private != std::string::npos)
+        Stem.erase(Private, std::string("/private").size());
+    return Stem;
+}
+
+using TNodeOf = std::function<std::string(const std::string&)>;
+
+// The unit of a file among Sources. A header and its sources form one unit: Name.cpp beside
+// Name.h, and the sources that split the unit by concern, NamePart.cpp, whose part begins with
+// a capital letter (the longest such Name wins). A private header belongs to the unit of the
+// same name in the folder above.
+TNodeOf UnitsOf(const std::vector<TSource>& Sources) {
+    std::set<std::string> Headers;
+    for (const TSource& S : Sources)
+        if (EndsWith(S.Path, ".h"))
+            Headers.insert(StemOf(S.Path));
+    return [Headers](const std::string& Path) {
+        const std::string Stem = StemOf(Path);
+        std::string Unit = Stem;
+        size_t Longest = 0;
+        for (const std::string& Header : Headers)
+            if (Stem.size() > Header.size() && Header.size() > Longest &&
+                Stem.compare(0, Header.size(), Header) == 0 && Stem[Header.size()] >= 'A' &&
+                Stem[Header.size()] <= 'Z') {
+                Unit = Header;
+                Longest = Header.size();
+            }
+        return Headers.count(Stem) ? Stem : Unit;
+    };
 }
 
 // The folder a unit belongs to: its layer, or its sub-layer inside the platform.
@@ -190,8 +217,8 @@ std::string FolderOf(const std::string& Path) {
 using TGraph = std::map<std::string, std::set<std::string>>;
 
 // The arrows between the units of the sources, or between their folders.
-TGraph IncludeGraph(const std::vector<TSource>& Sources,
-                    const std::function<std::string(const std::string&)>& NodeOf) {
+TGraph IncludeGraph(const std::vector<TSource>& Sources, const TNodeOf& NodeOf) {
+    const TNodeOf UnitOf = UnitsOf(Sources);
     std::set<std::string> Units;
     for (const TSource& S : Sources)
         Units.insert(UnitOf(S.Path));
@@ -239,7 +266,7 @@ std::string FindCircle(TGraph Edges) {
 }
 
 std::string UnitCircle(const std::vector<TSource>& Sources) {
-    return FindCircle(IncludeGraph(Sources, UnitOf));
+    return FindCircle(IncludeGraph(Sources, UnitsOf(Sources)));
 }
 
 std::string FolderCircle(const std::vector<TSource>& Sources) {
@@ -334,6 +361,19 @@ TEST(Layers, CirclesAreFoundAmongUnitsAndAmongFolders) {
     EXPECT_EQ(UnitCircle({{"platform/core/A.cpp", {{"platform/core/A.h", false, 1}}},
                           {"platform/core/A.h", {}},
                           {"platform/core/B.cpp", {{"platform/core/A.h", false, 1}}}}),
+              "");
+    // A unit's sources split by concern belong to it: a circle through one of them is the
+    // unit's. A name that only begins like a header's is a unit of its own.
+    EXPECT_EQ(
+        UnitCircle(
+            {{"platform/components/Controls.h", {}},
+             {"platform/components/ControlsInput.cpp", {{"platform/components/Forms.h", false, 1}}},
+             {"platform/components/Forms.h", {{"platform/components/Controls.h", false, 1}}}}),
+        "platform/components/Controls -> platform/components/Forms -> "
+        "platform/components/Controls");
+    EXPECT_EQ(UnitCircle({{"platform/core/Types.h", {}},
+                          {"platform/core/Typesetting.cpp", {{"platform/core/Forms.h", false, 1}}},
+                          {"platform/core/Forms.h", {{"platform/core/Types.h", false, 1}}}}),
               "");
 
     // Folders: no unit circle, but drawing and host lean on each other.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/components/Controls.h"
+#include "platform/host/private/HostWindows.h"
 
 namespace {
 
@@ -479,4 +480,48 @@ TEST_F(InputPath, TypedCharactersReachOnKeyPress) {
     for (const WPARAM Char : {WPARAM{'a'}, WPARAM{0xC4}, WPARAM{13}})
         Control.Perform(WM_CHAR, Char, 1);
     EXPECT_EQ(Typed, (std::vector<int>{'a', 0xC4, 13}));
+}
+
+namespace {
+
+// A control whose key-downs end in its own handler, short of the base handling.
+class TOwnKeyDownControl : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+protected:
+    void WMKeyDown(TMessage& /*Message*/) override {}
+};
+
+} // namespace
+
+// A key-down tells its window whether it reached the default handling, of which a native
+// widget's own reaction to the key is part: not when OnKeyDown cleared the key, nor when a class
+// handles the message without the base handling.
+TEST_F(InputPath, AKeyDownTellsItsWindowWhetherItReachedTheDefaultHandling) {
+    struct Case {
+        const char* Name;
+        UINT Msg;
+        bool ClearInOnKeyDown;
+        bool OwnHandler;
+        LRESULT Result;
+    };
+    const Case Cases[] = {
+        {"let through", WM_KEYDOWN, false, false, HR_DEFAULTKEY},
+        {"let through with Alt", WM_SYSKEYDOWN, false, false, HR_DEFAULTKEY},
+        {"cleared in OnKeyDown", WM_KEYDOWN, true, false, 0},
+        {"cleared in OnKeyDown with Alt", WM_SYSKEYDOWN, true, false, 0},
+        {"ended in a handler of its own", WM_KEYDOWN, false, true, 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TWinControl Plain(nullptr);
+        TOwnKeyDownControl Own(nullptr);
+        TWinControl& Control = C.OwnHandler ? Own : Plain;
+        if (C.ClearInOnKeyDown)
+            Control.OnKeyDown = [](TObject*, WORD& Key, TShiftState) {
+                Key = 0;
+            };
+        EXPECT_EQ(Control.Perform(C.Msg, VK_SPACE, 1), C.Result);
+    }
 }

@@ -22,6 +22,7 @@
 #include "platform/components/Forms.h"
 #include "platform/components/StdCtrls.h"
 #include "platform/host/private/HostWindows.h"
+#include "tests/support/StreamOrder.h"
 
 namespace {
 
@@ -673,66 +674,7 @@ TEST(SliderEditStreams, TheTableCoversTheStoredListInItsOrder) {
         if (Rows.empty() || Rows.back() != Case.Property)
             Rows.push_back(Case.Property);
     EXPECT_EQ(Rows, RegisteredGroups());
-    EXPECT_EQ(RegisteredGroups(), (std::vector<String>{"Tag",
-                                                       "Left",
-                                                       "Top",
-                                                       "Width",
-                                                       "Height",
-                                                       "Cursor",
-                                                       "Hint",
-                                                       "HelpType",
-                                                       "HelpKeyword",
-                                                       "HelpContext",
-                                                       "Align",
-                                                       "Anchors",
-                                                       "BevelStyle",
-                                                       "BevelWidth",
-                                                       "BorderWidth",
-                                                       "Colors",
-                                                       "Constraints",
-                                                       "Ctl3D",
-                                                       "DisplayWidth",
-                                                       "DragCursor",
-                                                       "DragKind",
-                                                       "DragMode",
-                                                       "Enabled",
-                                                       "FocusRect",
-                                                       "Font",
-                                                       "LargeChange",
-                                                       "MaxValue",
-                                                       "MediumChange",
-                                                       "MinValue",
-                                                       "ParentCtl3D",
-                                                       "ParentShowHint",
-                                                       "PopupMenu",
-                                                       "ShowHint",
-                                                       "SmallChange",
-                                                       "RulerDirection",
-                                                       "SliderWidth",
-                                                       "SpinBtnHeight",
-                                                       "TabOrder",
-                                                       "TabStop",
-                                                       "TickStyle",
-                                                       "Value",
-                                                       "Visible",
-                                                       "OnCanResize",
-                                                       "OnChange",
-                                                       "OnConstrainedResize",
-                                                       "OnContextPopup",
-                                                       "OnDblClick",
-                                                       "OnDragDrop",
-                                                       "OnDragOver",
-                                                       "OnEndDrag",
-                                                       "OnEnter",
-                                                       "OnExit",
-                                                       "OnKeyDown",
-                                                       "OnKeyPress",
-                                                       "OnKeyUp",
-                                                       "OnMouseDown",
-                                                       "OnMouseMove",
-                                                       "OnMouseUp",
-                                                       "OnResize",
-                                                       "OnStartDrag"}));
+    EXPECT_EQ(RegisteredGroups(), kSliderEditStoredOrder);
 }
 
 TEST(SliderEditStreams, EachStoredPropertyIsReadAndTakesEffect) {
@@ -866,4 +808,104 @@ TEST(NativeWindowInput, LabelsFormsAndCheckBoxesHearTheirInputInTheClassicOrder)
                          "Form Click",
                          "Form MouseUp L " + std::to_string(Label->Left() + 3) + "," +
                              std::to_string(Label->Top() + 4)}));
+}
+
+// A key OnKeyDown withholds (by clearing it) never reaches the check box's own handling, as the
+// native box's reaction belongs to it: a withheld Space ticks the box neither on its press nor on
+// its release, while OnKeyPress and OnKeyUp still hear the key. Only the key-down withholds: a
+// character cleared in OnKeyPress leaves the key to the box.
+TEST(NativeWindowInput, AKeyWithheldInOnKeyDownNeverReachesTheCheckBox) {
+    struct TBoxScene {
+        TStreamFixture& F;
+        std::vector<std::string>& Log;
+        WORD& Withhold;
+        bool& SwallowCharacter;
+        QWidget* Box() const { return F.Box->Host()->Widget(); }
+        void Space() const { TStreamFixture::Key(Box(), Qt::Key_Space, " ", 65); }
+        void Mouse(QEvent::Type Type, Qt::MouseButtons Held) const {
+            QMouseEvent E(Type, QPointF(6, 8), Box()->mapToGlobal(QPointF(6, 8)), Qt::LeftButton,
+                          Held, Qt::NoModifier);
+            QApplication::sendEvent(Box(), &E);
+        }
+    };
+    struct Case {
+        const char* Name;
+        std::function<void(TBoxScene&)> Act;
+        bool Checked;
+        TLog Log;
+    };
+    const Case Cases[] = {
+        {"Space withheld",
+         [](TBoxScene& S) {
+             S.Withhold = VK_SPACE;
+             S.Space();
+         },
+         false,
+         {"KeyDown 32", "KeyPress 32", "KeyUp 32"}},
+        {"another key withheld",
+         [](TBoxScene& S) {
+             S.Withhold = 'A';
+             TStreamFixture::Key(S.Box(), Qt::Key_A, "a", 38);
+             S.Space();
+         },
+         true,
+         {"KeyDown 65", "KeyPress 97", "KeyUp 65", "KeyDown 32", "KeyPress 32", "KeyUp 32",
+          "Click"}},
+        {"Space withheld once, then let through",
+         [](TBoxScene& S) {
+             S.Withhold = VK_SPACE;
+             S.Space();
+             S.Withhold = 0;
+             S.Space();
+         },
+         true,
+         {"KeyDown 32", "KeyPress 32", "KeyUp 32", "KeyDown 32", "KeyPress 32", "KeyUp 32",
+          "Click"}},
+        // The box is down under the mouse: the withheld Space's release does not click it; the
+        // mouse's release does.
+        {"Space withheld while the mouse holds the box down",
+         [](TBoxScene& S) {
+             S.Withhold = VK_SPACE;
+             S.Mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+             S.Space();
+             S.Log.push_back(S.F.Box->Checked() ? "ticked" : "not ticked");
+             S.Mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+         },
+         true,
+         {"KeyDown 32", "KeyPress 32", "KeyUp 32", "not ticked", "Click"}},
+        {"Space's character cleared in OnKeyPress",
+         [](TBoxScene& S) {
+             S.SwallowCharacter = true;
+             S.Space();
+         },
+         true,
+         {"KeyDown 32", "KeyPress 32", "KeyUp 32", "Click"}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TStreamFixture F(TStreamCase{"", {}, nullptr});
+        TLog Log;
+        WORD Withhold = 0;
+        bool SwallowCharacter = false;
+        F.Box->OnKeyDown = [&](TObject*, WORD& Key, TShiftState) {
+            Log.push_back("KeyDown " + std::to_string(Key));
+            if (Key == Withhold)
+                Key = 0;
+        };
+        F.Box->OnKeyPress = [&](TObject*, char& Key) {
+            Log.push_back("KeyPress " + std::to_string(static_cast<unsigned char>(Key)));
+            if (SwallowCharacter)
+                Key = 0;
+        };
+        F.Box->OnKeyUp = [&](TObject*, WORD& Key, TShiftState) {
+            Log.push_back("KeyUp " + std::to_string(Key));
+        };
+        F.Box->OnClick = [&](TObject*) {
+            Log.push_back("Click");
+        };
+        TBoxScene Scene{F, Log, Withhold, SwallowCharacter};
+        C.Act(Scene);
+        EXPECT_EQ(F.Box->Checked(), C.Checked);
+        EXPECT_EQ(Log, C.Log);
+    }
 }

@@ -59,3 +59,9 @@ constexpr UINT HM_GETACCESSIBLE = HM_BASE + 6;
 constexpr UINT HM_SETVALUE = HM_BASE + 7;
 // An assistive tool asks for the keyboard focus to move to the control.
 constexpr UINT HM_TAKEFOCUS = HM_BASE + 8;
+
+// What a native window's key-down (WM_KEYDOWN, WM_SYSKEYDOWN) answers: HR_DEFAULTKEY when the
+// key reached its control's default handling, of which the native widget's own reaction to the
+// key is part (a check box ticks itself on Space). Any other Result, such as that of a key a
+// handler withheld by clearing it, keeps the key from the widget, its release included.
+constexpr LRESULT HR_DEFAULTKEY = 1;

@@ -27,6 +27,10 @@ THostWindow* HostWindowOf(QWidget* Widget);
 bool HostSettingFocus();
 void HostSetSettingFocus(bool Setting);
 
+// What became of a key-down: a key without a virtual key, which the window leaves to its parent;
+// one the control withheld from its default handling; one that reached it (HR_DEFAULTKEY).
+enum class THostKeyDown { Unmapped, Withheld, Passed };
+
 class THostEvents {
 public:
     THostEvents(THostWindow& AWindow, QWidget* AWidget) : Window(AWindow), Widget(AWidget) {}
@@ -36,11 +40,11 @@ public:
     void Button(QMouseEvent* E, UINT Left, UINT Right, UINT Middle);
     void Mouse(UINT Msg, QMouseEvent* E);
 
-    // Keys as messages; false for a key without a virtual key, which the window leaves to its
-    // parent. Auto-repeat arrives as further key-downs; its releases are dropped, so the control
-    // sees one key-up at the end. The characters a key types follow its key-down as WM_CHAR, in
-    // the program's code page ('?' for those outside it); Alt combinations and Delete type none.
-    bool KeyDown(QKeyEvent* E);
+    // Keys as messages. Auto-repeat arrives as further key-downs; its releases are dropped, so
+    // the control sees one key-up at the end. The characters a key types follow its key-down as
+    // WM_CHAR, in the program's code page ('?' for those outside it); Alt combinations and Delete
+    // type none. A key-up is false for a key without a virtual key.
+    THostKeyDown KeyDown(QKeyEvent* E);
     bool KeyUp(QKeyEvent* E);
 
     // The wheel reaches the control under the pointer, focused or not; a turn the control does
