@@ -288,6 +288,21 @@ TEST(Layers, NoCircleAmongTheUnitsNorAmongTheSubLayers) {
 }
 
 // The rules themselves, on small made-up trees, so a rule that stops seeing breaches is noticed.
+// A unit a reader can hold in mind: no source of the library, the drawing routines or the
+// control runs past 900 lines.
+TEST(Layers, NoSourceOfTheLowerLayersIsLongerThan900Lines) {
+    for (const char* Folder : {"platform", "graphics", "controls"})
+        for (const auto& Entry : fs::recursive_directory_iterator(fs::path(SOURCE_ROOT) / Folder)) {
+            if (!Entry.is_regular_file())
+                continue;
+            std::ifstream In(Entry.path());
+            int Lines = 0;
+            for (std::string Line; std::getline(In, Line);)
+                ++Lines;
+            EXPECT_LE(Lines, 900) << Entry.path().generic_string();
+        }
+}
+
 TEST(Layers, TheRulesSeeEachKindOfBreach) {
     struct Case {
         TSource Source;
