@@ -19,8 +19,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PROJECT1_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# Dependencies come from the shared libraries each package's files link (dpkg-shlibdeps); the
-# library built here is found beside its build, and each package adds what it loads at run
+# Dependencies come from the shared libraries each package's files link (dpkg-shlibdeps, which
+# finds the library built here in its build folder), and each package adds what it loads at run
 # time or needs to build.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 get_target_property(SLIDEREDIT_BINARY_DIR slideredit BINARY_DIR)
@@ -28,7 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${SLIDEREDIT_BINARY_DIR})
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 # project1: a summary line, then the text of app/debian/description.
-file(READ ${PROJECT_SOURCE_DIR}/app/debian/description PROJECT1_DESCRIPTION)
+set(PROJECT1_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/app/debian/description)
+file(READ ${PROJECT1_DESCRIPTION_FILE} PROJECT1_DESCRIPTION)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT1_DESCRIPTION_FILE})
 set(CPACK_DEBIAN_PROJECT1_PACKAGE_NAME project1)
 set(CPACK_DEBIAN_PROJECT1_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROJECT1_DESCRIPTION
