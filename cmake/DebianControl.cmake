@@ -49,13 +49,17 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
         if(NOT EXISTS ${tree}/DEBIAN/triggers)
             message(FATAL_ERROR "${package}: no triggers file, so its libraries need ldconfig")
         endif()
-        # Only scripts that do nothing but run ldconfig go.
+        # Only scripts that do nothing but run ldconfig go: a shell line, set -e, an if on the
+        # script's argument, ldconfig.
+        string(CONCAT ldconfig_only "^(#!/bin/sh|set -e|"
+                                    "if \\[ \"\\$1\" = \"[a-z]+\" \\]; then|[ \t]*ldconfig|fi|)$")
         foreach(script postinst postrm)
             if(EXISTS ${tree}/DEBIAN/${script})
                 file(STRINGS ${tree}/DEBIAN/${script} lines)
-                list(FILTER lines EXCLUDE REGEX "^(#!/bin/sh|set -e|if \\[ \"\\$1\" = \"[a-z]+\" \\]; then|[ \t]*ldconfig|fi|)$")
+                list(FILTER lines EXCLUDE REGEX "${ldconfig_only}")
                 if(lines)
-                    message(FATAL_ERROR "${package}: its ${script} does more than run ldconfig: ${lines}")
+                    message(FATAL_ERROR "${package}: its ${script} does more than ldconfig:"
+                                        " ${lines}")
                 endif()
                 file(REMOVE ${tree}/DEBIAN/${script})
             endif()

@@ -50,13 +50,13 @@ compare signals "$declared_signals" signals
 grep -q 'valueChanged' <<<"$declared_signals" || { echo "no valueChanged declared"; failed=1; }
 
 # Every picture shown is there, and the gallery shows the widget's looks.
+# (The widget's pictures are named for their orientation; Doxygen's own are not.)
 pictures=0
 for file in "$html"/*.html; do
     while read -r picture; do
-        [ -n "$picture" ] || continue
         pictures=$((pictures + 1))
-        [ -s "$html/$picture" ] || { echo "$(basename "$file") shows $picture, which is missing"; failed=1; }
-    done < <(grep -o '<img src="[^"]*\.png"' "$file" | cut -d'"' -f2 | grep -v '^\(doxygen\|closed\|open\|nav\|bc_\|sync_\|tab\)')
+        [ -s "$html/$picture" ] || { echo "$(basename "$file") shows $picture, missing"; failed=1; }
+    done < <(grep -o '<img src="\(horizontal\|vertical\)-[a-z0-9-]*\.png"' "$file" | cut -d'"' -f2)
 done
 shown=$(grep -o '<img src="[a-z0-9-]*\.png"' "$html/gallery.html" | cut -d'"' -f2 | sort -u)
 echo "pictures shown: $pictures; in the gallery: $(wc -w <<<"$shown")"
