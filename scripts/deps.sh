@@ -5,12 +5,15 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-qpa-plugins libgl-dev
+    qt6-tools-dev libqt6opengl6-dev doxygen
     libgtest-dev libbenchmark-dev
     fontconfig fonts-dejavu-core
     xvfb xauth xdotool x11-utils x11-apps libx11-dev libxcb1-dev
     qt6-wayland weston
     dbus at-spi2-core libatspi2.0-dev
 )
+# qt6-tools-dev: the Designer plugin's interface and QUiLoader for its tests; QUiLoader's CMake
+# package needs Qt's OpenGL one, which qt6-tools-dev does not bring. doxygen: the API reference.
 # Extra packages may be asked for by the caller (the fuzzing build adds clang, for example).
 packages+=("$@")
 

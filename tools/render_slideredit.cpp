@@ -1,6 +1,7 @@
 // Writes PNG pictures of TSliderEdit in a range of states into the folder given on the command
-// line, for people to look at: both layouts, each pressed part, the focus frame, the tick
-// styles, the bevel styles, and the control on a desktop of scale 2.
+// line, for people to look at and for the API reference: both layouts, each pressed part, the
+// focus frame, the tick styles, the bevel styles, a dark desktop scheme, and the control on a
+// desktop of scale 2.
 //
 //     render_slideredit OUTPUT_FOLDER [SCALE]
 //
@@ -41,6 +42,22 @@ void MakeHorizontal(TSliderEdit& C) {
     C.SetRulerDirection(rdHorizontal);
     C.SetWidth(201);
     C.SetHeight(36);
+}
+
+// A dark desktop: the system colours the host would take from a dark Qt palette (its Button,
+// Dark, ButtonText, Light, Shadow, Midlight, Window and Text roles).
+void UseDarkScheme() {
+    const struct {
+        int Index;
+        uint32_t Rgb; // 0x00BBGGRR
+    } Colors[] = {
+        {COLOR_BTNFACE, 0x353535},      {COLOR_BTNSHADOW, 0x232323},  {COLOR_BTNTEXT, 0xE6E6E6},
+        {COLOR_BTNHIGHLIGHT, 0x5A5A5A}, {COLOR_3DDKSHADOW, 0x141414}, {COLOR_3DLIGHT, 0x424242},
+        {COLOR_WINDOWFRAME, 0x141414},  {COLOR_MENU, 0x353535},       {COLOR_WINDOW, 0x2A2A2A},
+        {COLOR_WINDOWTEXT, 0xE6E6E6},   {COLOR_MENUTEXT, 0xE6E6E6},
+    };
+    for (const auto& C : Colors)
+        SetSysColor(C.Index, C.Rgb);
 }
 
 bool SaveScaled(const TBitmap& Image, int Scale, const std::string& Path) {
@@ -151,6 +168,17 @@ int main(int argc, char** argv) {
          [](TSliderEdit& C) {
              C.Perform(CM_SCALECHANGED, 2, 0);
          }},
+        {"dark-scheme",
+         [](TSliderEdit&) {
+             UseDarkScheme();
+         }},
+        {"dark-scheme-focus-pressed-dec",
+         [](TSliderEdit& C) {
+             UseDarkScheme();
+             C.SetFocusRect(true);
+             C.SetFocus();
+             P::SetPressed(C, 1);
+         }},
     };
 
     int Failures = 0;
@@ -171,6 +199,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot write %s\n", Path.c_str());
                 ++Failures;
             }
+            // Each state starts from the classic colours.
+            ResetSysColors();
         }
     }
     Application->Shutdown();

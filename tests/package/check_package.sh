@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Checks the Debian package that scripts/package.sh built: its fields and exact file list, that
-# apt would install it, lintian, desktop-file-validate and appstreamcli on what it ships, the
-# manual page, the icons (tests/package/check_icons.py), the unpacked program without a display
-# and in a private Xvfb server (its window, class and icon sizes, closed like a window manager
-# closes it), and that `cmake --install` of the same build installs the same files.
+# Checks the Debian packages that scripts/package.sh built. project1: its fields and exact file
+# list, desktop-file-validate and appstreamcli on what it ships, the manual page, the icons
+# (tests/package/check_icons.py), the unpacked program without a display and in a private Xvfb
+# server (its window, class and icon sizes, closed like a window manager closes it).
+# libslideredit1 and libslideredit-dev: their fields and control files as a shared library's,
+# their exact file lists, and the two installed with dpkg as a programmer installs them: the
+# example built against the system with find_package alone and with pkg-config alone and run in
+# Xvfb, the Designer plugin found where Designer looks, then both purged. All three: apt would
+# install them, lintian finds nothing, and `cmake --install` of each component of the same build
+# installs the same files.
 #
 #   tests/package/check_package.sh [BUILD_DIR]     (default: build-package)
 set -euo pipefail
@@ -31,13 +36,48 @@ EOF
     done
 }
 
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+designer_dir=$(qtpaths6 --plugin-dir)/designer
+libraries=(libslideredit1 libslideredit-dev)
+
+# What each library package holds: every file, no more.
+expected_library_files() {
+    case $1 in
+    libslideredit1)
+        cat <<EOF
+./usr/lib/$multiarch/libslideredit.so.1
+./usr/lib/$multiarch/libslideredit.so.1.0.0
+./usr/share/doc/libslideredit1/changelog.gz
+./usr/share/doc/libslideredit1/copyright
+EOF
+        ;;
+    libslideredit-dev)
+        cat <<EOF
+./usr/include/SliderEdit/SliderEditWidget.h
+./usr/include/SliderEdit/slideredit_export.h
+./usr/lib/$multiarch/cmake/SliderEdit/SliderEditConfig.cmake
+./usr/lib/$multiarch/cmake/SliderEdit/SliderEditConfigVersion.cmake
+./usr/lib/$multiarch/cmake/SliderEdit/SliderEditTargets-release.cmake
+./usr/lib/$multiarch/cmake/SliderEdit/SliderEditTargets.cmake
+./usr/lib/$multiarch/libslideredit.so
+./usr/lib/$multiarch/pkgconfig/slideredit.pc
+.$designer_dir/libslideredit_designer.so
+./usr/share/doc/libslideredit-dev/changelog.gz
+./usr/share/doc/libslideredit-dev/copyright
+EOF
+        ;;
+    esac
+}
+
 work=$(mktemp -d /tmp/project1-package-XXXXXX)
 xvfb_pid=""
 app_pid=""
+installed_libraries=0
 cleanup() {
     [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    [ "$installed_libraries" -eq 0 ] || dpkg --purge "${libraries[@]}" >/dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -65,6 +105,16 @@ deb=${debs[0]}
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 echo "checking $deb"
+declare -A library_debs
+for package in "${libraries[@]}"; do
+    found=("$build/$package"_*.deb)
+    if [ ${#found[@]} -ne 1 ] || [ ! -f "${found[0]}" ]; then
+        echo "expected one $package package in $build/, found: ${found[*]}"
+        exit 1
+    fi
+    library_debs[$package]=${found[0]}
+    echo "checking ${found[0]}"
+done
 
 field() { dpkg-deb -f "$deb" "$1"; }
 
@@ -106,15 +156,82 @@ contents() {
     file "$root/usr/bin/Project1" | grep -q ', stripped'
 }
 
+# The library packages as a shared library's: named after the SONAME, a shlibs file for what
+# links it, dpkg's ldconfig trigger and no maintainer scripts, Multi-Arch, and a -dev package
+# that needs the library of its own version and Qt's development files.
+library_fields() {
+    local lib=${library_debs[libslideredit1]} dev=${library_debs[libslideredit-dev]}
+    local version soname package ok=0
+    version=$(sed -n 's/^project([A-Za-z0-9_]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    soname=$(dpkg-deb --fsys-tarfile "$lib" |
+        tar -xOf - "./usr/lib/$multiarch/libslideredit.so.$version.0" >"$work/library.so" &&
+        readelf -d "$work/library.so" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
+    echo "SONAME $soname"
+    [ "$soname" = libslideredit.so.1 ] || ok=1
+    for package in "${libraries[@]}"; do
+        local file=${library_debs[$package]}
+        echo "$package: $(dpkg-deb -f "$file" Version), $(dpkg-deb -f "$file" Section)," \
+            "Multi-Arch: $(dpkg-deb -f "$file" Multi-Arch)"
+        [ "$(dpkg-deb -f "$file" Package)" = "$package" ] || ok=1
+        [ "$(dpkg-deb -f "$file" Version)" = "$version" ] || ok=1
+        [ "$(dpkg-deb -f "$file" Architecture)" = "$(dpkg --print-architecture)" ] || ok=1
+        [ "$(dpkg-deb -f "$file" Multi-Arch)" = same ] || ok=1
+        [ -n "$(dpkg-deb -f "$file" Description | sed -n 2p)" ] || ok=1
+    done
+    [ "$(dpkg-deb -f "$lib" Section)" = libs ] || ok=1
+    [ "$(dpkg-deb -f "$dev" Section)" = libdevel ] || ok=1
+    echo "shlibs: $(dpkg-deb -I "$lib" shlibs)"
+    [ "$(dpkg-deb -I "$lib" shlibs)" = "libslideredit 1 libslideredit1 (>= $version)" ] || ok=1
+    [ "$(dpkg-deb -I "$lib" triggers)" = "activate-noawait ldconfig" ] || ok=1
+    local script
+    for script in preinst postinst prerm postrm; do
+        if dpkg-deb -I "$lib" "$script" >/dev/null 2>&1; then
+            echo "libslideredit1 has a $script"
+            ok=1
+        fi
+    done
+    echo "libslideredit1 Depends: $(dpkg-deb -f "$lib" Depends)"
+    echo "libslideredit-dev Depends: $(dpkg-deb -f "$dev" Depends)"
+    dpkg-deb -f "$lib" Depends | grep -q 'libqt6widgets6' || ok=1
+    local depends
+    depends=$(dpkg-deb -f "$dev" Depends | tr ',' '\n' | sed 's/^ *//')
+    grep -qxF "libslideredit1 (= $version)" <<<"$depends" ||
+        { echo "no libslideredit1 (= $version)"; ok=1; }
+    grep -qx 'qt6-base-dev' <<<"$depends" || { echo "no qt6-base-dev"; ok=1; }
+    return $ok
+}
+
+library_contents() {
+    local package ok=0
+    for package in "${libraries[@]}"; do
+        local file=${library_debs[$package]}
+        diff -u <(expected_library_files "$package" | sort) \
+            <(dpkg-deb -c "$file" | awk '$1 !~ /^d/ { print $6 }' | sort) || ok=1
+        dpkg-deb -c "$file" | awk '
+            $2 != "root/root" { print "owner: " $0; bad = 1 }
+            $1 ~ /^-/ && $1 != "-rw-r--r--" { print "mode: " $0; bad = 1 }
+            END { exit bad }' || ok=1
+    done
+    # The library and the plugin are stripped.
+    local unpacked=$work/libraries
+    dpkg-deb -x "${library_debs[libslideredit1]}" "$unpacked"
+    dpkg-deb -x "${library_debs[libslideredit-dev]}" "$unpacked"
+    file -L "$unpacked/usr/lib/$multiarch/libslideredit.so.1" | grep -q ', stripped' || ok=1
+    file "$unpacked$designer_dir/libslideredit_designer.so" | grep -q ', stripped' || ok=1
+    return $ok
+}
+
 installable() {
-    apt-get install --simulate --no-install-recommends "./$deb" >"$work/apt.log" 2>&1 ||
-        { cat "$work/apt.log"; return 1; }
-    grep -E '^Inst project1 ' "$work/apt.log"
+    apt-get install --simulate --no-install-recommends "./$deb" \
+        "./${library_debs[libslideredit1]}" "./${library_debs[libslideredit-dev]}" \
+        >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
+    grep -E '^Inst (project1|libslideredit1|libslideredit-dev) ' "$work/apt.log"
 }
 
 lintian_clean() {
     local status=0
     lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
+        "${library_debs[libslideredit1]}" "${library_debs[libslideredit-dev]}" \
         >"$work/lintian.log" 2>&1 || status=$?
     grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
     return $status
@@ -158,9 +275,9 @@ without_display() {
     [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$no_display" ] && [ ! -s "$work/out" ]
 }
 
-# The unpacked program in a private Xvfb: its window shows, carries the program's class and an
-# icon in every size, closes when asked, and the program ends normally having printed nothing.
-window() {
+# Starts the private Xvfb server that the checks below show their windows on, once.
+start_xvfb() {
+    [ -z "$xvfb_pid" ] || return 0
     mkfifo "$work/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
@@ -169,6 +286,12 @@ window() {
     read -r -t 20 display <"$work/display" || { echo "Xvfb did not start"; return 1; }
     export DISPLAY=":$display"
     mkdir -m 700 "$work/runtime"
+}
+
+# The unpacked program in a private Xvfb: its window shows, carries the program's class and an
+# icon in every size, closes when asked, and the program ends normally having printed nothing.
+window() {
+    start_xvfb || return 1
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
         "$root/usr/bin/Project1" >"$work/project1.log" 2>&1 &
     app_pid=$!
@@ -208,24 +331,88 @@ window() {
     return $ok
 }
 
-# `cmake --install` of the package's build into a prefix of one's own installs the same files,
-# the same bytes but for the program (which cpack strips).
+# The two library packages installed by dpkg as a programmer installs them: the example built
+# against the system with find_package alone and with pkg-config alone, as C++17 with every
+# warning an error, both run in Xvfb; the Designer plugin where Qt's Designer looks, found there
+# by QUiLoader, which makes the widget of a form through it; then both purged, leaving nothing.
+installed_libraries() {
+    local package
+    for package in "${libraries[@]}"; do
+        if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+            echo "$package is installed already; this check installs and purges its own"
+            return 1
+        fi
+    done
+    installed_libraries=1
+    dpkg -i "${library_debs[libslideredit1]}" "${library_debs[libslideredit-dev]}" \
+        >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; return 1; }
+    local ok=0 flags="-Wall -Wextra -Werror -pedantic"
+    echo "find_package:"
+    { cmake -S examples -B "$work/example" -G Ninja -DCMAKE_CXX_STANDARD=17 \
+        -DCMAKE_CXX_STANDARD_REQUIRED=ON -DCMAKE_CXX_FLAGS="$flags" &&
+        cmake --build "$work/example"; } >"$work/example.log" 2>&1 ||
+        { cat "$work/example.log"; ok=1; }
+    grep -q "SliderEdit_DIR:PATH=/usr/lib/$multiarch/cmake/SliderEdit" \
+        "$work/example/CMakeCache.txt" || { echo "SliderEdit not found in /usr"; ok=1; }
+    echo "pkg-config: $(pkg-config --cflags --libs slideredit)"
+    # shellcheck disable=SC2046,SC2086
+    g++ -std=c++17 $flags examples/main.cpp -o "$work/pkgconfig-example" \
+        $(pkg-config --cflags --libs slideredit) || ok=1
+    start_xvfb || return 1
+    local program
+    for program in "$work/example/slideredit_example" "$work/pkgconfig-example"; do
+        [ -x "$program" ] || continue
+        env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
+            timeout 60 "$program" --check || ok=1
+    done
+    ls -l "$designer_dir/libslideredit_designer.so" || ok=1
+    # shellcheck disable=SC2046,SC2086
+    g++ -std=c++17 $flags tests/package/load_form.cpp -o "$work/load-form" \
+        $(pkg-config --cflags --libs Qt6UiTools Qt6Widgets) || ok=1
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "$work/load-form" || ok=1
+
+    dpkg --purge "${libraries[@]}" >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; ok=1; }
+    installed_libraries=0
+    local path
+    while read -r path; do
+        if [ -e "${path#.}" ] || [ -L "${path#.}" ]; then
+            echo "left after the purge: ${path#.}"
+            ok=1
+        fi
+    done < <(expected_library_files libslideredit1; expected_library_files libslideredit-dev)
+    return $ok
+}
+
+# `cmake --install` of each component of the packages' build into a prefix of one's own installs
+# the same files as its package, the same bytes but for the binaries (which cpack strips) and
+# the pkg-config file (which names the prefix).
 cmake_install() {
-    local prefix=$work/prefix
-    cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
-        { cat "$work/install.log"; return 1; }
-    diff -u <(cd "$root/usr" && find . ! -type d | sort) <(cd "$prefix" && find . ! -type d | sort) ||
-        return 1
-    local f ok=0
-    while read -r f; do
-        [ "$f" = ./bin/Project1 ] || cmp "$root/usr/$f" "$prefix/$f" || ok=1
-    done < <(cd "$prefix" && find . ! -type d)
-    [ -x "$prefix/bin/Project1" ] || ok=1
+    local component ok=0
+    for component in project1 "${libraries[@]}"; do
+        local prefix=$work/prefix-$component unpacked=$work/unpacked-$component
+        local file=$deb
+        [ "$component" = project1 ] || file=${library_debs[$component]}
+        dpkg-deb -x "$file" "$unpacked"
+        cmake --install "$build" --component "$component" --prefix "$prefix" \
+            >"$work/install.log" || { cat "$work/install.log"; return 1; }
+        diff -u <(cd "$unpacked/usr" && find . ! -type d | sort) \
+            <(cd "$prefix" && find . ! -type d | sort) || { ok=1; continue; }
+        local f
+        while read -r f; do
+            case $f in
+            ./bin/Project1 | *.so | *.so.* | *.pc) ;;
+            *) cmp "$unpacked/usr/$f" "$prefix/$f" || ok=1 ;;
+            esac
+        done < <(cd "$prefix" && find . -type f)
+    done
+    [ -x "$work/prefix-project1/bin/Project1" ] || ok=1
     return $ok
 }
 
 check fields
 check contents
+check library_fields
+check library_contents
 check installable
 check lintian_clean
 check desktop_entry
@@ -234,6 +421,7 @@ check manual_page
 check icons
 check without_display
 check window
+check installed_libraries
 check cmake_install
 
 echo "package: $passed passed, $failed failed"

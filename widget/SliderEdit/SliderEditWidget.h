@@ -36,6 +36,11 @@ class SliderEditWidgetPrivate;
  * Edit->setRange(-50, 50);
  * connect(Edit, &SliderEditWidget::valueChanged, SpinBox, &QSpinBox::setValue);
  * @endcode
+ *
+ * @image html horizontal-default.png "A horizontal editor (201 x 36) with the default properties"
+ *
+ * More pictures, one for each look the properties and the user give it, are in the
+ * @ref gallery "gallery".
  */
 class SLIDEREDIT_EXPORT SliderEditWidget : public QWidget {
     Q_OBJECT
@@ -114,74 +119,132 @@ public:
     };
     Q_ENUM(BevelStyle)
 
-    /// A vertical editor with the value 0 in the range -128..127.
+    /// A vertical editor with the value 0 in the range -128..127 and every other property at
+    /// its default.
     explicit SliderEditWidget(QWidget* parent = nullptr);
-    /// An editor with the given orientation.
+    /// An editor with the given @p orientation, otherwise as the one above.
     explicit SliderEditWidget(Qt::Orientation orientation, QWidget* parent = nullptr);
+    /// Destroys the editor.
     ~SliderEditWidget() override;
 
+    /// The current value, between minimum() and maximum(); 0 until set.
     int value() const;
+    /// The lowest value; -128 by default.
     int minimum() const;
-    /// Sets the lowest value; a value below it moves up to it.
+    /// Sets the lowest value; a value below it moves up to it (and emits valueChanged()).
     void setMinimum(int minimum);
+    /// The highest value; 127 by default.
     int maximum() const;
-    /// Sets the highest value; a value above it moves down to it.
+    /// Sets the highest value; a value above it moves down to it (and emits valueChanged()).
     void setMaximum(int maximum);
 
+    /// The small step, taken by the arrow keys, the spin buttons and the wheel; 1 by default.
     int singleStep() const;
+    /// Sets the small step.
     void setSingleStep(int step);
+    /// The medium step, taken by Page Up, Page Down and any step with Shift; 10 by default.
     int pageStep() const;
+    /// Sets the medium step.
     void setPageStep(int step);
+    /// The large step, taken by any step with Ctrl; 100 by default.
     int largeStep() const;
+    /// Sets the large step.
     void setLargeStep(int step);
 
+    /// The direction of the ruler; Qt::Vertical unless given to the constructor or set.
     Qt::Orientation orientation() const;
 
+    /// Which ticks the ruler shows; AllTicks by default.
     TickStyle tickStyle() const;
+    /// Sets which ticks the ruler shows.
     void setTickStyle(TickStyle style);
+    /// The width of the readout in the horizontal layout, in pixels; 30 by default.
     int displayWidth() const;
+    /// Sets the width of the readout in the horizontal layout; the size hints follow.
     void setDisplayWidth(int width);
+    /// The thumb's extent along the ruler, in pixels; 14 by default.
     int sliderWidth() const;
+    /// Sets the thumb's extent along the ruler; the size hints follow.
     void setSliderWidth(int width);
+    /// The height of each spin button in the vertical layout, in pixels; 10 by default.
     int spinButtonHeight() const;
+    /// Sets the height of each spin button in the vertical layout; the size hints follow.
     void setSpinButtonHeight(int height);
+    /// The frame around the whole widget; RaisedBevel by default.
     BevelStyle bevelStyle() const;
+    /// Sets the frame around the whole widget.
     void setBevelStyle(BevelStyle style);
+    /// The width of the frame's bevel, in pixels; 1 by default.
     int bevelWidth() const;
+    /// Sets the width of the frame's bevel; the size hints follow.
     void setBevelWidth(int width);
+    /// The space between the frame and the parts inside, in pixels; 2 by default.
     int borderWidth() const;
+    /// Sets the space between the frame and the parts inside; the size hints follow.
     void setBorderWidth(int width);
+    /// Whether a dotted frame shows on the ruler while the widget has the focus; false by
+    /// default.
     bool focusFrame() const;
+    /// Shows or hides the dotted frame on the ruler while the widget has the focus.
     void setFocusFrame(bool show);
 
     // Each colour reads as it shows now; an invalid colour, like its reset, brings back the
     // default.
+
+    /// The widget's face as it shows now; the palette's button colour until set.
     QColor backgroundColor() const;
+    /// Sets the widget's face; an invalid colour brings back the default.
     void setBackgroundColor(const QColor& color);
+    /// Brings back the default face, which follows the palette.
     void resetBackgroundColor();
+    /// The readout's background as it shows now; black until set.
     QColor displayBackgroundColor() const;
+    /// Sets the readout's background; an invalid colour brings back the default.
     void setDisplayBackgroundColor(const QColor& color);
+    /// Brings back the readout's default background, black.
     void resetDisplayBackgroundColor();
+    /// The readout's frame as it shows now; the palette's shadow colour until set.
     QColor displayFrameColor() const;
+    /// Sets the readout's frame; an invalid colour brings back the default.
     void setDisplayFrameColor(const QColor& color);
+    /// Brings back the readout's default frame, which follows the palette.
     void resetDisplayFrameColor();
+    /// The readout's digits as they show now; lime until set.
     QColor displayTextColor() const;
+    /// Sets the readout's digits; an invalid colour brings back the default.
     void setDisplayTextColor(const QColor& color);
+    /// Brings back the readout's default digits, lime.
     void resetDisplayTextColor();
+    /// The ruler's face as it shows now; the palette's button colour until set.
     QColor rulerColor() const;
+    /// Sets the ruler's face; an invalid colour brings back the default.
     void setRulerColor(const QColor& color);
+    /// Brings back the ruler's default face, which follows the palette.
     void resetRulerColor();
+    /// The thumb's border as it shows now; silver until set.
     QColor sliderBorderColor() const;
+    /// Sets the thumb's border, and with it its bevel's shades; an invalid colour brings back
+    /// the default.
     void setSliderBorderColor(const QColor& color);
+    /// Brings back the thumb's default border, silver.
     void resetSliderBorderColor();
+    /// The thumb's face as it shows now; the palette's button colour until set.
     QColor sliderTopColor() const;
+    /// Sets the thumb's face; an invalid colour brings back the default.
     void setSliderTopColor(const QColor& color);
+    /// Brings back the thumb's default face, which follows the palette.
     void resetSliderTopColor();
+    /// The line across the thumb as it shows now; blue until set.
     QColor sliderMarkColor() const;
+    /// Sets the line across the thumb; an invalid colour brings back the default.
     void setSliderMarkColor(const QColor& color);
+    /// Brings back the default line across the thumb, blue.
     void resetSliderMarkColor();
+    /// The ruler's ticks as they show now; the palette's button text colour until set.
     QColor tickColor() const;
+    /// Sets the ruler's ticks; an invalid colour brings back the default.
     void setTickColor(const QColor& color);
+    /// Brings back the ruler's default ticks, which follow the palette.
     void resetTickColor();
 
     /// 36 x 140 for a vertical editor, 140 x 36 for a horizontal one.
@@ -198,10 +261,12 @@ public Q_SLOTS:
     void setOrientation(Qt::Orientation orientation);
 
 Q_SIGNALS:
-    /// The value changed, by the user or by the program.
+    /// The value changed to @p value, by the user or by the program; an unchanged value emits
+    /// nothing.
     void valueChanged(int value);
 
 protected:
+    /// Keeps the readout's font and the enabled state with the widget's own.
     bool event(QEvent* event) override;
 
 private:

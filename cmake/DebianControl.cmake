@@ -1,0 +1,74 @@
+# Run by CPack once it has made the Debian packages (CPACK_POST_BUILD_SCRIPTS in
+# cmake/Packaging.cmake). Gives the library packages the control fields and files Debian's own
+# tools would, where CPack 3.25 cannot:
+#
+# - "Multi-Arch: same" for the packages named in CPACK_SLIDER_MULTI_ARCH_SAME: their files sit in
+#   the architecture's own folders, or are the same on every architecture;
+# - no postinst or postrm in the packages named in CPACK_SLIDER_LDCONFIG_TRIGGERED: CPack writes
+#   them to run ldconfig, which dpkg's ldconfig trigger (their triggers file) does instead.
+#
+# A package is taken apart and built again by dpkg-deb; its files stay as they were.
+
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+    if(NOT deb MATCHES "\\.deb$")
+        continue()
+    endif()
+    execute_process(COMMAND ${DPKG_DEB} --field ${deb} Package
+        OUTPUT_VARIABLE package OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(multi_arch OFF)
+    set(triggered OFF)
+    if(package IN_LIST CPACK_SLIDER_MULTI_ARCH_SAME)
+        set(multi_arch ON)
+    endif()
+    if(package IN_LIST CPACK_SLIDER_LDCONFIG_TRIGGERED)
+        set(triggered ON)
+    endif()
+    if(NOT multi_arch AND NOT triggered)
+        continue()
+    endif()
+
+    set(tree ${CPACK_TOPLEVEL_DIRECTORY}/control-${package})
+    file(REMOVE_RECURSE ${tree})
+    execute_process(COMMAND ${DPKG_DEB} --raw-extract ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+
+    if(multi_arch)
+        file(READ ${tree}/DEBIAN/control control)
+        if(NOT control MATCHES "(^|\n)Multi-Arch:")
+            string(REGEX REPLACE "(^|\n)(Architecture: [^\n]*\n)" "\\1\\2Multi-Arch: same\n"
+                                 control "${control}")
+            if(NOT control MATCHES "\nMulti-Arch: same\n")
+                message(FATAL_ERROR "${package}: no Architecture field to put Multi-Arch after")
+            endif()
+            file(WRITE ${tree}/DEBIAN/control "${control}")
+        endif()
+    endif()
+
+    if(triggered)
+        if(NOT EXISTS ${tree}/DEBIAN/triggers)
+            message(FATAL_ERROR "${package}: no triggers file, so its libraries need ldconfig")
+        endif()
+        # Only scripts that do nothing but run ldconfig go: a shell line, set -e, an if on the
+        # script's argument, ldconfig.
+        string(CONCAT ldconfig_only "^(#!/bin/sh|set -e|"
+                                    "if \\[ \"\\$1\" = \"[a-z]+\" \\]; then|[ \t]*ldconfig|fi|)$")
+        foreach(script postinst postrm)
+            if(EXISTS ${tree}/DEBIAN/${script})
+                file(STRINGS ${tree}/DEBIAN/${script} lines)
+                list(FILTER lines EXCLUDE REGEX "${ldconfig_only}")
+                if(lines)
+                    message(FATAL_ERROR "${package}: its ${script} does more than ldconfig:"
+                                        " ${lines}")
+                endif()
+                file(REMOVE ${tree}/DEBIAN/${script})
+            endif()
+        endforeach()
+    endif()
+
+    execute_process(COMMAND ${DPKG_DEB} --root-owner-group -Z${CPACK_DEBIAN_COMPRESSION_TYPE}
+                            --build ${tree} ${deb}
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE_RECURSE ${tree})
+    message(STATUS "${package}: Debian control area completed")
+endforeach()

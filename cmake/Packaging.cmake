@@ -1,0 +1,85 @@
+# The Debian packages, one per install component, made by CPack's DEB generator (see
+# scripts/package.sh):
+#
+#   project1            the program (app/)
+#   libslideredit1      the widget's shared library, named after its SONAME (widget/)
+#   libslideredit-dev   what a program needs to build against it, the Designer plugin included
+#
+# Included last, once every install component is known.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL project1 libslideredit1 libslideredit-dev)
+set(CPACK_PACKAGE_NAME slideredit)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Slider-edit maintainers")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PROJECT1_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# Dependencies come from the shared libraries each package's files link (dpkg-shlibdeps, which
+# finds the library built here in its build folder), and each package adds what it loads at run
+# time or needs to build.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+get_target_property(SLIDEREDIT_BINARY_DIR slideredit BINARY_DIR)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${SLIDEREDIT_BINARY_DIR})
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+
+# project1: a summary line, then the text of app/debian/description.
+set(PROJECT1_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/app/debian/description)
+file(READ ${PROJECT1_DESCRIPTION_FILE} PROJECT1_DESCRIPTION)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT1_DESCRIPTION_FILE})
+set(CPACK_DEBIAN_PROJECT1_PACKAGE_NAME project1)
+set(CPACK_DEBIAN_PROJECT1_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PROJECT1_DESCRIPTION
+    "integer editor with a slider, spin buttons and a reset button\n${PROJECT1_DESCRIPTION}")
+# The toolkit's platform plugins, which the program loads at run time rather than links.
+set(CPACK_DEBIAN_PROJECT1_PACKAGE_DEPENDS qt6-qpa-plugins)
+
+# libslideredit1: a shlibs file, so that what links the library depends on this package (of
+# this version or later, while the SONAME stays), and dpkg's ldconfig trigger.
+set(CPACK_DEBIAN_LIBSLIDEREDIT1_PACKAGE_NAME libslideredit1)
+set(CPACK_DEBIAN_LIBSLIDEREDIT1_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_LIBSLIDEREDIT1_DESCRIPTION
+    "integer editor widget for Qt 6 programs
+The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
+Widgets programs: a numeric readout, two spin buttons, a reset button
+marked 0, and a ruler with ticks under a raised thumb that can be dragged.
+Its value follows the mouse, the wheel and the keyboard.
+.
+This package holds the shared library.")
+# The shlibs file is written here rather than by CPack, which would also look for a SONAME in
+# the Designer plugin of the -dev package, which has none, as a plugin should not.
+set(SLIDEREDIT_SHLIBS ${CMAKE_BINARY_DIR}/debian/libslideredit1/shlibs)
+file(CONFIGURE OUTPUT ${SLIDEREDIT_SHLIBS}
+     CONTENT "libslideredit ${PROJECT_VERSION_MAJOR} libslideredit1 (>= ${PROJECT_VERSION})\n")
+set(CPACK_DEBIAN_LIBSLIDEREDIT1_PACKAGE_CONTROL_EXTRA
+    ${SLIDEREDIT_SHLIBS} ${PROJECT_SOURCE_DIR}/widget/debian/triggers)
+
+# libslideredit-dev: the headers, the CMake package, the pkg-config file, the link to the
+# library and the Qt Designer plugin; the library of the same version, and Qt's own
+# development files, which a program building against the widget needs.
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_NAME libslideredit-dev)
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_LIBSLIDEREDIT-DEV_DEPENDS libslideredit1)
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_DEPENDS qt6-base-dev)
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_DESCRIPTION
+    "integer editor widget for Qt 6 programs - development files
+The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
+Widgets programs: a numeric readout, two spin buttons, a reset button
+marked 0, and a ruler with ticks under a raised thumb that can be dragged.
+Its value follows the mouse, the wheel and the keyboard.
+.
+This package holds what a program needs to build with the widget: the
+headers, the CMake package SliderEdit, the pkg-config file slideredit, and
+a Qt Designer plugin that puts the widget in Designer's widget box.")
+
+# What CPack cannot write, its post-build step does: the Multi-Arch field, and no maintainer
+# scripts where the ldconfig trigger does their work.
+set(CPACK_SLIDER_MULTI_ARCH_SAME libslideredit1 libslideredit-dev)
+set(CPACK_SLIDER_LDCONFIG_TRIGGERED libslideredit1)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianControl.cmake)
+
+include(CPack)

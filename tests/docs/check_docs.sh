@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the API reference (which fails on any member without a comment) and checks it against
+# the public header: the class's page lists every property, slot and signal the header declares,
+# each with its comment, and every picture a page shows was drawn.
+#
+#   check_docs.sh BUILD_DIR HTML_DIR HEADER
+set -euo pipefail
+build=$1
+html=$2
+header=$3
+
+cmake --build "$build" --target docs
+page=$html/classSliderEditWidget.html
+[ -s "$page" ] || { echo "no page for SliderEditWidget in $html"; exit 1; }
+
+# The names in one section of the class's page (Doxygen's anchors: properties, pub-slots,
+# signals), and the number of those entries that carry a description.
+listed() {
+    sed -n "/name=\"$1\"/,/<\/table>/p" "$page" |
+        grep -o 'memItemRight" valign="bottom">\(<b>\|<a class="el" href="[^"]*">\)[A-Za-z]*' |
+        sed 's/.*>//' | sort -u
+}
+described() {
+    sed -n "/name=\"$1\"/,/<\/table>/p" "$page" | grep -c 'class="mdescRight">[^<]'
+}
+# What the header declares: properties by Q_PROPERTY, slots and signals by their sections.
+flat=$(tr '\n' ' ' <"$header" | tr -s ' ')
+declared_properties=$(grep -o 'Q_PROPERTY( *[A-Za-z:]* [A-Za-z]*' <<<"$flat" |
+    awk '{ print $NF }' | sort -u)
+declared_slots=$(sed -n '/^public Q_SLOTS:/,/^[a-zA-Z_ ]*:$/p' "$header" | grep -v '^ *//' |
+    grep -o '[a-zA-Z]*(' | tr -d '(' | sort -u)
+declared_signals=$(sed -n '/^Q_SIGNALS:/,/^[a-z]*:$/p' "$header" | grep -v '^ *//' |
+    grep -o '[a-zA-Z]*(' | tr -d '(' | sort -u)
+
+failed=0
+compare() {
+    local what=$1 declared=$2 anchor=$3 shown count
+    shown=$(listed "$anchor")
+    count=$(wc -w <<<"$declared")
+    echo "$what: $count declared, $(wc -w <<<"$shown") listed, $(described "$anchor") described"
+    if [ "$declared" != "$shown" ]; then
+        diff -u <(echo "$declared") <(echo "$shown") || true
+        failed=1
+    fi
+    [ "$(described "$anchor")" -eq "$count" ] || failed=1
+}
+compare properties "$declared_properties" properties
+compare slots "$declared_slots" pub-slots
+compare signals "$declared_signals" signals
+grep -q 'valueChanged' <<<"$declared_signals" || { echo "no valueChanged declared"; failed=1; }
+
+# Every picture shown is there, and the gallery shows the widget's looks.
+# (The widget's pictures are named for their orientation; Doxygen's own are not.)
+pictures=0
+for file in "$html"/*.html; do
+    while read -r picture; do
+        pictures=$((pictures + 1))
+        [ -s "$html/$picture" ] || { echo "$(basename "$file") shows $picture, missing"; failed=1; }
+    done < <(grep -o '<img src="\(horizontal\|vertical\)-[a-z0-9-]*\.png"' "$file" | cut -d'"' -f2)
+done
+shown=$(grep -o '<img src="[a-z0-9-]*\.png"' "$html/gallery.html" | cut -d'"' -f2 | sort -u)
+echo "pictures shown: $pictures; in the gallery: $(wc -w <<<"$shown")"
+for look in vertical-default ticks-none ticks-minmax focus pressed-inc dark-scheme; do
+    grep -q -- "$look" <<<"$shown" || { echo "the gallery shows no $look"; failed=1; }
+done
+[ "$failed" -eq 0 ] && echo "docs: the reference matches the header"
+exit "$failed"

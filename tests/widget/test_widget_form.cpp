@@ -1,0 +1,37 @@
+// A form saved by Qt Designer with the widget in it, compiled by uic as any program's form is:
+// the generated code includes the installed header, creates the widget and sets what the form
+// says, and connects its signal.
+
+#include <gtest/gtest.h>
+
+#include <QSpinBox>
+#include <QWidget>
+
+#include <SliderEdit/SliderEditWidget.h>
+
+#include "WidgetTestSupport.h"
+#include "ui_SliderEditForm.h"
+
+namespace {
+
+TEST(DesignerForm, TheCompiledFormSetsTheWidgetAsSaved) {
+    WarningsSeen().clear();
+    QWidget Form;
+    Ui::SliderEditForm Ui;
+    Ui.setupUi(&Form);
+
+    EXPECT_EQ(Ui.level->orientation(), Qt::Horizontal);
+    EXPECT_EQ(Ui.level->minimum(), -50);
+    EXPECT_EQ(Ui.level->maximum(), 50);
+    EXPECT_EQ(Ui.level->value(), 25);
+    EXPECT_EQ(Ui.level->tickStyle(), SliderEditWidget::MinMaxTicks);
+    EXPECT_EQ(Ui.upright->orientation(), Qt::Vertical);
+    EXPECT_EQ(Ui.upright->value(), 0);
+
+    // The form's connection: the spin box follows the horizontal editor.
+    Ui.level->setValue(-7);
+    EXPECT_EQ(Ui.spinBox->value(), -7);
+    EXPECT_EQ(WarningsSeen(), std::vector<std::string>{});
+}
+
+} // namespace
