@@ -72,6 +72,7 @@ public:
         if (Orientation == Qt::Horizontal)
             Control->SetRulerDirection(rdHorizontal);
         SyncFont();
+        Control->SetEnabled(q->isEnabled());
         Control->AdoptWindow(HostAdoptWidget(q));
     }
 

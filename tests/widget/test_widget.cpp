@@ -143,7 +143,9 @@ TEST_F(Widget, ColoursFollowThePaletteUntilSetAndReturnOnReset) {
         const QMetaProperty Property =
             Edit->metaObject()->property(Edit->metaObject()->indexOfProperty(C.Name));
         ASSERT_TRUE(Property.isResettable());
-        const auto Read = [&] { return Edit->property(C.Name).value<QColor>().rgb(); };
+        const auto Read = [&] {
+            return Edit->property(C.Name).value<QColor>().rgb();
+        };
         EXPECT_EQ(Read(), C.Default.rgb());
         Edit->setProperty(C.Name, QColor(12, 34, 56));
         EXPECT_EQ(Read(), qRgb(12, 34, 56));
@@ -327,6 +329,26 @@ TEST_F(Widget, DeletedWhileFocusedOrWhileAButtonIsHeld) {
     EXPECT_EQ(Next->value(), 1);
     QTest::mouseMove(Next, QPoint(18, 40));
     EXPECT_EQ(Next->value(), 1);
+}
+
+TEST_F(Widget, ADisabledWidgetTakesNoInputAndSaysSo) {
+    Window->setEnabled(false);
+    SliderEditWidget* Edit = Add();
+    QAccessibleInterface* Slider = QAccessible::queryAccessibleInterface(Edit);
+    ASSERT_NE(Slider, nullptr);
+    EXPECT_TRUE(Slider->state().disabled);
+    EXPECT_FALSE(Slider->state().focusable);
+    QTest::keyClick(Edit, Qt::Key_Up);
+    Wheel(Edit, 120);
+    QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(8, 131));
+    EXPECT_EQ(Edit->value(), 0);
+
+    Window->setEnabled(true);
+    EXPECT_FALSE(Slider->state().disabled);
+    EXPECT_TRUE(Slider->state().focusable);
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_Up);
+    EXPECT_EQ(Edit->value(), 1);
 }
 
 TEST_F(Widget, ManyWidgetsComeAndGoInAnyOrder) {
