@@ -272,7 +272,10 @@ SliderEditWidget::TickStyle SliderEditWidget::tickStyle() const {
     return static_cast<TickStyle>(d->Control->TickStyle());
 }
 
+// The control knows its styles only: another number is no style of its.
 void SliderEditWidget::setTickStyle(TickStyle style) {
+    if (style < NoTicks || style > AllTicks)
+        return;
     d->Guard([&] { d->Control->SetTickStyle(static_cast<TTickStyle>(style)); });
 }
 
@@ -308,6 +311,8 @@ SliderEditWidget::BevelStyle SliderEditWidget::bevelStyle() const {
 }
 
 void SliderEditWidget::setBevelStyle(BevelStyle style) {
+    if (style < NoBevel || style > SpaceBevel)
+        return;
     d->Guard([&] { d->Control->SetBevelStyle(static_cast<TBevelCut>(style)); });
 }
 

@@ -416,6 +416,9 @@ TEST_F(Widget, BadValuesAreTakenWithoutCrashOrWarning) {
         QTest::mouseClick(Edit, Qt::LeftButton, {}, QPoint(70, 18));
         Edit->minimumSizeHint();
     }
+    // A number that names no style is no style: the styles stay as they were.
+    EXPECT_EQ(Edit->tickStyle(), SliderEditWidget::AllTicks);
+    EXPECT_EQ(Edit->bevelStyle(), SliderEditWidget::RaisedBevel);
 }
 
 TEST_F(Widget, AFailureInsideIsReportedAndTheWidgetGoesOn) {

@@ -103,7 +103,7 @@ class SLIDEREDIT_EXPORT SliderEditWidget : public QWidget {
 
 public:
     /// The ticks on the ruler.
-    enum TickStyle {
+    enum TickStyle : int {
         NoTicks,     ///< no ticks
         MinMaxTicks, ///< long ticks at both ends and at zero
         AllTicks     ///< also short ticks at every tenth of the ruler
@@ -111,7 +111,7 @@ public:
     Q_ENUM(TickStyle)
 
     /// The frame around the widget.
-    enum BevelStyle {
+    enum BevelStyle : int {
         NoBevel,      ///< no frame
         LoweredBevel, ///< a sunken frame
         RaisedBevel,  ///< a raised frame
@@ -156,7 +156,7 @@ public:
 
     /// Which ticks the ruler shows; AllTicks by default.
     TickStyle tickStyle() const;
-    /// Sets which ticks the ruler shows.
+    /// Sets which ticks the ruler shows; a value outside TickStyle is ignored.
     void setTickStyle(TickStyle style);
     /// The width of the readout in the horizontal layout, in pixels; 30 by default.
     int displayWidth() const;
@@ -172,7 +172,7 @@ public:
     void setSpinButtonHeight(int height);
     /// The frame around the whole widget; RaisedBevel by default.
     BevelStyle bevelStyle() const;
-    /// Sets the frame around the whole widget.
+    /// Sets the frame around the whole widget; a value outside BevelStyle is ignored.
     void setBevelStyle(BevelStyle style);
     /// The width of the frame's bevel, in pixels; 1 by default.
     int bevelWidth() const;
