@@ -529,7 +529,7 @@ private:
     // When the focus lies on this control or inside it, the form takes it.
     void RemoveFocus();
     // Messages from the native window.
-    void HostMessage(TMessage& Message);
+    void WindowMessage(TMessage& Message);
     // The tooltip the window shows: the short hint while ShowHint holds.
     void UpdateHostHint();
 

@@ -117,7 +117,7 @@ void TWinControl::Dispatch(TMessage& Message) {
     case HM_GETACCESSIBLE:
     case HM_SETVALUE:
     case HM_TAKEFOCUS:
-        return HostMessage(Message);
+        return WindowMessage(Message);
     default:
         return TControl::Dispatch(Message);
     }
@@ -255,7 +255,7 @@ void TWinControl::CMScaleChanged(TMessage& Message) {
 }
 
 // The window reports what the toolkit or the user did to it.
-void TWinControl::HostMessage(TMessage& Message) {
+void TWinControl::WindowMessage(TMessage& Message) {
     Message.Result = 0;
     switch (Message.Msg) {
     case HM_FOCUSIN:

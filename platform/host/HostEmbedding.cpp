@@ -69,7 +69,7 @@ private:
         switch (E->type()) {
         case QEvent::Paint:
             // The toolkit keeps what shows: the control need not keep its pictures too.
-            Events.Paint();
+            Events.PaintPicture();
             HostSend(*this, CM_PICTURESHOWN);
             return true;
         case QEvent::Resize:
@@ -95,15 +95,15 @@ private:
             return Buttons(static_cast<QMouseEvent*>(E), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK,
                            WM_MBUTTONDBLCLK);
         case QEvent::MouseMove:
-            Events.Mouse(WM_MOUSEMOVE, static_cast<QMouseEvent*>(E));
+            Events.SendMouse(WM_MOUSEMOVE, static_cast<QMouseEvent*>(E));
             E->accept();
             return true;
         case QEvent::Wheel:
-            return Events.Wheel(static_cast<QWheelEvent*>(E));
+            return Events.SendWheel(static_cast<QWheelEvent*>(E));
         case QEvent::KeyPress:
             return Key(static_cast<QKeyEvent*>(E));
         case QEvent::KeyRelease:
-            return Events.KeyUp(static_cast<QKeyEvent*>(E));
+            return Events.SendKeyUp(static_cast<QKeyEvent*>(E));
         default:
             return false;
         }
@@ -112,7 +112,7 @@ private:
     // Buttons the platform has no message for stay ignored and go on to the parent.
     bool Buttons(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
         E->accept();
-        Events.Button(E, Left, Right, Middle);
+        Events.SendButton(E, Left, Right, Middle);
         return true;
     }
 
@@ -130,7 +130,7 @@ private:
         const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
         if (Key == 0 || LeftToToolkit(Key, HostSend(*this, WM_GETDLGCODE, Key)))
             return false;
-        Events.KeyDown(E);
+        Events.SendKeyDown(E);
         E->accept();
         return true;
     }

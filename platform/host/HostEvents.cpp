@@ -51,20 +51,20 @@ void HostSetSettingFocus(bool Setting) {
     GSettingFocus = Setting;
 }
 
-void THostEvents::Button(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
+void THostEvents::SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
     switch (E->button()) {
     case Qt::LeftButton:
-        return Mouse(Left, E);
+        return SendMouse(Left, E);
     case Qt::RightButton:
-        return Mouse(Right, E);
+        return SendMouse(Right, E);
     case Qt::MiddleButton:
-        return Mouse(Middle, E);
+        return SendMouse(Middle, E);
     default:
         E->ignore();
     }
 }
 
-void THostEvents::Mouse(UINT Msg, QMouseEvent* E) {
+void THostEvents::SendMouse(UINT Msg, QMouseEvent* E) {
     if (Window.Client == nullptr)
         return;
     SyncModifierKeys(E->modifiers());
@@ -74,7 +74,7 @@ void THostEvents::Mouse(UINT Msg, QMouseEvent* E) {
     HostSend(Window, Msg, Keys, MakeLParam(X, Y));
 }
 
-THostKeyDown THostEvents::KeyDown(QKeyEvent* E) {
+THostKeyDown THostEvents::SendKeyDown(QKeyEvent* E) {
     const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
     if (Key == 0 || Window.Client == nullptr)
         return THostKeyDown::Unmapped;
@@ -100,7 +100,7 @@ THostKeyDown THostEvents::KeyDown(QKeyEvent* E) {
     return Result;
 }
 
-bool THostEvents::KeyUp(QKeyEvent* E) {
+bool THostEvents::SendKeyUp(QKeyEvent* E) {
     const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
     if (Key == 0 || Window.Client == nullptr)
         return false;
@@ -114,7 +114,7 @@ bool THostEvents::KeyUp(QKeyEvent* E) {
     return true;
 }
 
-bool THostEvents::Wheel(QWheelEvent* E) {
+bool THostEvents::SendWheel(QWheelEvent* E) {
     // A disabled window leaves the turn to its parent, as the toolkit does.
     if (Window.Client == nullptr || !Widget->isEnabled())
         return false;
@@ -131,7 +131,7 @@ bool THostEvents::Wheel(QWheelEvent* E) {
     return Used;
 }
 
-bool THostEvents::DialogKey(QKeyEvent* E) {
+bool THostEvents::SendDialogKey(QKeyEvent* E) {
     if (Window.Client == nullptr)
         return false;
     const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
@@ -157,7 +157,7 @@ void THostEvents::FocusOut() {
         HostSend(Window, HM_FOCUSLEFT);
 }
 
-void THostEvents::Paint() {
+void THostEvents::PaintPicture() {
     if (Window.Client == nullptr)
         return;
     const int Scale = std::max(qRound(Widget->devicePixelRatioF()), 1);

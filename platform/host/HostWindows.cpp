@@ -78,12 +78,12 @@ protected:
             Events.FocusOut();
             break;
         case QEvent::KeyPress:
-            if (Events.DialogKey(static_cast<QKeyEvent*>(E)))
+            if (Events.SendDialogKey(static_cast<QKeyEvent*>(E)))
                 return true;
             break;
         case QEvent::Wheel:
             // Unhandled turns go on to the window's parent, as the toolkit propagates them.
-            if (Events.Wheel(static_cast<QWheelEvent*>(E)))
+            if (Events.SendWheel(static_cast<QWheelEvent*>(E)))
                 return true;
             break;
         default:
@@ -113,21 +113,21 @@ private:
         };
         switch (E->type()) {
         case QEvent::MouseButtonPress:
-            Events.Button(static_cast<QMouseEvent*>(E), WM_LBUTTONDOWN, WM_RBUTTONDOWN,
-                          WM_MBUTTONDOWN);
+            Events.SendButton(static_cast<QMouseEvent*>(E), WM_LBUTTONDOWN, WM_RBUTTONDOWN,
+                              WM_MBUTTONDOWN);
             return Finish(E);
         case QEvent::MouseButtonDblClick:
-            Events.Button(static_cast<QMouseEvent*>(E), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK,
-                          WM_MBUTTONDBLCLK);
+            Events.SendButton(static_cast<QMouseEvent*>(E), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK,
+                              WM_MBUTTONDBLCLK);
             return Finish(E);
         case QEvent::MouseMove:
-            Events.Mouse(WM_MOUSEMOVE, static_cast<QMouseEvent*>(E));
+            Events.SendMouse(WM_MOUSEMOVE, static_cast<QMouseEvent*>(E));
             return Finish(E);
         case QEvent::MouseButtonRelease: {
             auto* Mouse = static_cast<QMouseEvent*>(E);
             const bool Result = Base::event(E);
             if (!Alive.isNull())
-                Events.Button(Mouse, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+                Events.SendButton(Mouse, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
             E->accept();
             return Result;
         }
@@ -135,9 +135,9 @@ private:
             if (Kind != wkCheckBox)
                 break;
             auto* Key = static_cast<QKeyEvent*>(E);
-            if (Events.DialogKey(Key))
+            if (Events.SendDialogKey(Key))
                 return true;
-            const bool Withheld = Events.KeyDown(Key) == THostKeyDown::Withheld;
+            const bool Withheld = Events.SendKeyDown(Key) == THostKeyDown::Withheld;
             if (Alive.isNull())
                 return Finish(E);
             if (!Withheld) {
@@ -152,7 +152,7 @@ private:
             if (Kind != wkCheckBox)
                 break;
             auto* Key = static_cast<QKeyEvent*>(E);
-            Events.KeyUp(Key);
+            Events.SendKeyUp(Key);
             if (Alive.isNull() || !FWithheldKeys.contains(Key->key()))
                 return Finish(E);
             if (!Key->isAutoRepeat())
@@ -189,25 +189,25 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { Events.Paint(); }
+    void paintEvent(QPaintEvent*) override { Events.PaintPicture(); }
 
     void mousePressEvent(QMouseEvent* E) override {
-        Events.Button(E, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
+        Events.SendButton(E, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN);
     }
     void mouseReleaseEvent(QMouseEvent* E) override {
-        Events.Button(E, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+        Events.SendButton(E, WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
     }
     void mouseDoubleClickEvent(QMouseEvent* E) override {
-        Events.Button(E, WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK);
+        Events.SendButton(E, WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK);
     }
-    void mouseMoveEvent(QMouseEvent* E) override { Events.Mouse(WM_MOUSEMOVE, E); }
+    void mouseMoveEvent(QMouseEvent* E) override { Events.SendMouse(WM_MOUSEMOVE, E); }
 
     void keyPressEvent(QKeyEvent* E) override {
-        if (Events.KeyDown(E) == THostKeyDown::Unmapped)
+        if (Events.SendKeyDown(E) == THostKeyDown::Unmapped)
             QWidget::keyPressEvent(E);
     }
     void keyReleaseEvent(QKeyEvent* E) override {
-        if (!Events.KeyUp(E))
+        if (!Events.SendKeyUp(E))
             QWidget::keyReleaseEvent(E);
     }
 };

@@ -37,24 +37,24 @@ public:
 
     // Mouse buttons as messages: the held buttons and modifiers after the event, and the signed
     // client position. Other buttons are ignored, so they go on to the parent.
-    void Button(QMouseEvent* E, UINT Left, UINT Right, UINT Middle);
-    void Mouse(UINT Msg, QMouseEvent* E);
+    void SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle);
+    void SendMouse(UINT Msg, QMouseEvent* E);
 
     // Keys as messages. Auto-repeat arrives as further key-downs; its releases are dropped, so
     // the control sees one key-up at the end. The characters a key types follow its key-down as
     // WM_CHAR, in the program's code page ('?' for those outside it); Alt combinations and Delete
     // type none. A key-up is false for a key without a virtual key.
-    THostKeyDown KeyDown(QKeyEvent* E);
-    bool KeyUp(QKeyEvent* E);
+    THostKeyDown SendKeyDown(QKeyEvent* E);
+    bool SendKeyUp(QKeyEvent* E);
 
     // The wheel reaches the control under the pointer, focused or not; a turn the control does
     // not use is left to the parent. A wheel that turns only sideways counts like the upright
     // one.
-    bool Wheel(QWheelEvent* E);
+    bool SendWheel(QWheelEvent* E);
 
     // Tab, Shift+Tab and the arrows go to the form first, which may move the focus with them;
     // true when it did.
-    bool DialogKey(QKeyEvent* E);
+    bool SendDialogKey(QKeyEvent* E);
 
     // The toolkit moved its focus to or away from the widget. A move inside the program is
     // reported by the window that receives the focus.
@@ -64,7 +64,7 @@ public:
     // Paints a self-drawn control's window: the control paints at the widget's scale, which it
     // is told of before the first paint that sees it, and its picture is shown at that scale,
     // nothing erased first.
-    void Paint();
+    void PaintPicture();
 
 private:
     THostWindow& Window;
