@@ -236,17 +236,29 @@ void TSliderEdit::SetTickStyle(TTickStyle Value) {
     StoreAndRepaint(FTickStyle, Value);
 }
 
-// Measures on the screen's device context, so it works before the control has a window. Fonts
-// assigned while a form is loaded are measured at the next change after loading.
+// Fonts assigned while a form is loaded are taken at the next change after loading.
 void TSliderEdit::UpdateNumHeight() {
     if (ComponentState().Contains(csLoading) || ComponentState().Contains(csReading))
         return;
-    HDC DC = GetDC(nullptr);
-    Canvas()->SetHandle(DC);
-    Canvas()->Font()->Assign(Font());
-    FNumHeight = Canvas()->TextHeight("0") + 2;
-    Canvas()->SetHandle(nullptr);
-    ReleaseDC(nullptr, DC);
+    FNumFont.Assign(Font());
+    FNumHeightMeasured = false;
+}
+
+// Measures on the screen's device context, so it works before the control has a window.
+int TSliderEdit::NumHeight() const {
+    if (!FNumHeightMeasured) {
+        HDC DC = GetDC(nullptr);
+        TCanvas Measure;
+        Measure.SetHandle(DC);
+        Measure.Font()->SetName(FNumFont.Name());
+        Measure.Font()->SetHeight(FNumFont.Height());
+        Measure.Font()->SetStyle(FNumFont.Style());
+        FNumHeight = Measure.TextHeight("0") + 2;
+        FNumHeightMeasured = true;
+        Measure.SetHandle(nullptr);
+        ReleaseDC(nullptr, DC);
+    }
+    return FNumHeight;
 }
 
 // The sides move in by BevelWidth + BorderWidth; unchecked widths are summed in 64 bits and the
@@ -265,7 +277,7 @@ int TSliderEdit::TrackLength() const {
     if (FRulerDirection == rdHorizontal)
         L = static_cast<int64_t>(R.Right) - R.Left - FDisplayWidth - FDisplayWidth / 2 - 4;
     else
-        L = static_cast<int64_t>(R.Bottom) - R.Top - FNumHeight - 2 * int64_t{FSpinBtnHeight} - 7;
+        L = static_cast<int64_t>(R.Bottom) - R.Top - NumHeight() - 2 * int64_t{FSpinBtnHeight} - 7;
     return ClampToInt(L - FSliderWidth - 1);
 }
 
@@ -368,7 +380,7 @@ TRect TSliderEdit::PaintedBackgroundRect() const {
 TRect TSliderEdit::PaintedDisplayZone(const TRect& Inner) const {
     if (FRulerDirection == rdHorizontal)
         return SatRect(Wide(Inner.Right) - FDisplayWidth, Inner.Top, Inner.Right, Inner.Bottom);
-    return SatRect(Inner.Left, Inner.Top, Inner.Right, Wide(FNumHeight) + FSpinBtnHeight + 4);
+    return SatRect(Inner.Left, Inner.Top, Inner.Right, Wide(NumHeight()) + FSpinBtnHeight + 4);
 }
 
 TRect TSliderEdit::PaintedZeroZone(const TRect& Inner) const {
@@ -381,7 +393,7 @@ TRect TSliderEdit::PaintedRulerZone(const TRect& Inner) const {
     if (FRulerDirection == rdHorizontal)
         return SatRect(Wide(Inner.Left) + 17, Inner.Top, Wide(Inner.Right) - FDisplayWidth - 2,
                        Inner.Bottom);
-    return SatRect(Inner.Left, Wide(FNumHeight) + FSpinBtnHeight + 6, Inner.Right,
+    return SatRect(Inner.Left, Wide(NumHeight()) + FSpinBtnHeight + 6, Inner.Right,
                    Wide(Inner.Bottom) - 13);
 }
 
@@ -426,7 +438,7 @@ TRect TSliderEdit::FocusFrameRect() const {
         F = SatRect(Wide(R.Left) + FDisplayWidth / 2 + 2, R.Top, Wide(R.Right) - FDisplayWidth - 2,
                     R.Bottom);
     else
-        F = SatRect(R.Left, Wide(R.Top) + FNumHeight + FSpinBtnHeight + 4, R.Right,
+        F = SatRect(R.Left, Wide(R.Top) + NumHeight() + FSpinBtnHeight + 4, R.Right,
                     Wide(R.Bottom) - FSpinBtnHeight - 3);
     return Inset(F, 2);
 }
@@ -463,7 +475,7 @@ void TSliderEdit::PaintDisplay(TCanvas* Canvas, TRect Rect) {
     const TRect& D = Rect;
 
     // Readout: the value on NumBackground in a sunken frame.
-    TRect Readout = SatRect(D.Left, D.Top, D.Right, Wide(D.Top) + FNumHeight);
+    TRect Readout = SatRect(D.Left, D.Top, D.Right, Wide(D.Top) + NumHeight());
     Canvas->Brush()->SetColor(FColors->NumBackground());
     Canvas->FillRect(Readout);
     Canvas->Font()->Assign(Font());
@@ -722,7 +734,7 @@ TRect TSliderEdit::SpinHitZone() const {
         const int Top = WrapSub(R.Bottom, FSpinBtnHeight);
         return TRect{Left, Top, WrapAdd(Left, FDisplayWidth), WrapAdd(Top, FSpinBtnHeight)};
     }
-    const int Top = WrapAdd(WrapAdd(R.Top, FNumHeight), 2);
+    const int Top = WrapAdd(WrapAdd(R.Top, NumHeight()), 2);
     return TRect{R.Left, Top, R.Right, WrapAdd(Top, FSpinBtnHeight)};
 }
 
