@@ -79,13 +79,16 @@ void TColors::Assign(TPersistent* Source) {
     SetTickMarks(Src->FTickMarks);
 }
 
-// Rounds half to even (the default rounding mode), saturating outside the 32-bit range.
+// Rounds half to even (the default rounding mode), saturating outside the 32-bit range. The
+// rounding here and below is std::rintl's, which the compiler makes inline: llrintl and
+// nearbyintl round the same way but are calls into the math library, whose code would then be
+// paged in for a handful of roundings.
 static int RoundToInt(long double X) {
     if (X >= 2147483647.0L)
         return INT32_MAX;
     if (X <= -2147483648.0L)
         return INT32_MIN;
-    return static_cast<int>(std::llrintl(X));
+    return static_cast<int>(std::rintl(X));
 }
 
 // =============================================================================================
@@ -307,8 +310,7 @@ std::optional<int> TSliderEdit::PosToValue(int64_t Pos, const TTrack& Track) {
     const int64_t Range = int64_t{Track.MaxValue} - Track.MinValue;
     const long double Ratio =
         static_cast<long double>(Pos) / static_cast<long double>(Track.Length);
-    const auto Steps =
-        static_cast<int64_t>(std::nearbyintl(Ratio * static_cast<long double>(Range)));
+    const auto Steps = static_cast<int64_t>(std::rintl(Ratio * static_cast<long double>(Range)));
     return ClampToInt(Track.MinValue + Steps);
 }
 
@@ -521,7 +523,7 @@ void TSliderEdit::PaintZeroButton(TCanvas* Canvas, TRect Rect) {
 // Long ticks at both ends and at zero, short ones at tenths of the groove. The zero tick asks
 // only whether a bound is zero, so a range such as 10..100 puts it before the groove's start.
 // The short ticks' step is held in single precision and each multiple rounded half to even (the
-// default rounding mode; |Pos| stays below 2^34, well inside llrint's range).
+// default rounding mode; |Pos| stays below 2^34, well inside the 64-bit range).
 TTickLayout TSliderEdit::LayoutTicks(TRulerDirection Direction, TTickStyle Style, const TRect& Zone,
                                      const TRect& Groove, const TTrack& Track) {
     TTickLayout Ticks;
@@ -546,7 +548,7 @@ TTickLayout TSliderEdit::LayoutTicks(TRulerDirection Direction, TTickStyle Style
         const auto Step = static_cast<float>(static_cast<long double>(End - Start) / 10.0L);
         for (int I = 1; I <= 9; ++I)
             Ticks.Short[Ticks.ShortCount++] =
-                Start + std::llrint(static_cast<long double>(I) * Step);
+                Start + static_cast<int64_t>(std::rintl(static_cast<long double>(I) * Step));
     }
     return Ticks;
 }
