@@ -1,5 +1,6 @@
 #include "platform/drawing/private/Text.h"
 
+#include <QChar>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -45,11 +46,19 @@ constexpr size_t kMaxSpans = size_t{1} << 16;
 // The font glyphs are rendered in at a scale: Scale times the pixel size, as large as the largest
 // font at most. Underline and strike-out belong to a text, not to its glyphs, so glyphs are
 // rendered without them and the lines are drawn across the whole text.
-QFont GlyphFont(const TFontKey& Key, int Scale) {
+//
+// Each character is rendered alone, so a printable one needs no shaping: the toolkit maps it to
+// its glyph directly and loads none of the font's layout tables. The rest (controls, unassigned
+// code points) are shaped, as the toolkit then draws them as the font's box; unshaped they would
+// draw nothing. The font's metrics are those of the printable font.
+QFont GlyphFont(const TFontKey& Key, int Scale, char32_t C = U' ') {
     const TFontStyles Style = Key.Style - TFontStyles{fsUnderline, fsStrikeOut};
     QFont Font = MakeQFont(Key.Name, Key.Height, Style, TFontRendering::Crisp);
     if (Scale != 1)
         Font.setPixelSize(std::min(FontPixelSize(Key.Height) * Scale, kMaxFontPixelSize));
+    if (QChar::isPrint(C))
+        Font.setStyleStrategy(
+            static_cast<QFont::StyleStrategy>(Font.styleStrategy() | QFont::PreferNoShaping));
     return Font;
 }
 
@@ -141,7 +150,7 @@ public:
             }
             TGlyph& G = FGlyphs[Index];
             G.FirstSpan = static_cast<uint32_t>(FSpans.size());
-            AppendInk(GlyphFont(FKey, FScale), QString::fromUcs4(&C, 1), G.Advance, FHeight,
+            AppendInk(GlyphFont(FKey, FScale, C), QString::fromUcs4(&C, 1), G.Advance, FHeight,
                       FAscent, FSpans);
             G.SpanCount = static_cast<uint32_t>(FSpans.size() - G.FirstSpan);
             G.Inked = true;
@@ -174,7 +183,7 @@ private:
             Forget();
         TGlyph G;
         G.Advance =
-            QFontMetrics(GlyphFont(FKey, FScale)).horizontalAdvance(QString::fromUcs4(&C, 1));
+            QFontMetrics(GlyphFont(FKey, FScale, C)).horizontalAdvance(QString::fromUcs4(&C, 1));
         const auto Index = static_cast<uint32_t>(FGlyphs.size());
         FGlyphs.push_back(G);
         if (C < FAscii.size())

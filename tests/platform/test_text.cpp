@@ -390,6 +390,26 @@ TEST(GlyphText, TextsAreTheirGlyphsAtTheirAdvancesWithoutKerningOrLigatures) {
     }
 }
 
+// Every byte of the code page, controls and the unassigned one included, alone: the glyph and
+// advance the toolkit draws for it in the crisp font, shaped as the toolkit shapes any text
+// (controls then show as the font's box).
+TEST(GlyphText, EveryCharacterAloneIsWhatTheToolkitDrawsForIt) {
+    const TFontCase Fonts[] = {
+        {"Tahoma", -11, {fsBold}},
+        {"Tahoma", -11, {}},
+        {"Small Fonts", -8, {}},
+    };
+    for (const TFontCase& Font : Fonts) {
+        SCOPED_TRACE(std::string(Font.Name) + " " + std::to_string(Font.Height) + " style " +
+                     std::to_string(Font.Style.Bits()));
+        for (int Byte = 0x01; Byte <= 0xFF; ++Byte) {
+            const std::string Text(1, static_cast<char>(Byte));
+            ExpectSameInk(DrawnInk(Font, Text), WholeTextInk(CrispFont(Font), Text),
+                          "byte " + std::to_string(Byte));
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Font heights at the ends of the 32-bit range
 
