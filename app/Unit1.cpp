@@ -8,10 +8,20 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The texts the handlers write, held in the form's code page.
-const AnsiString DoubleClickText = AnsiString::FromUtf8("Двойной щелсок");
-const AnsiString PressText = AnsiString::FromUtf8("Нажатие мыши");
-const AnsiString ReleaseText = AnsiString::FromUtf8("Отпускание мыши");
+// The texts the handlers write, held in the form's code page, converted when first written
+// rather than before the program starts.
+const AnsiString& DoubleClickText() {
+    static const AnsiString Text = AnsiString::FromUtf8("Двойной щелсок");
+    return Text;
+}
+const AnsiString& PressText() {
+    static const AnsiString Text = AnsiString::FromUtf8("Нажатие мыши");
+    return Text;
+}
+const AnsiString& ReleaseText() {
+    static const AnsiString Text = AnsiString::FromUtf8("Отпускание мыши");
+    return Text;
+}
 
 } // namespace
 
@@ -50,17 +60,17 @@ void TForm1::SliderEdit1Change(TObject* /*Sender*/) {
 
 void TForm1::SliderEdit1DblClick(TObject* /*Sender*/) {
     if (CheckBox1->Checked())
-        ShowMessage(DoubleClickText);
+        ShowMessage(DoubleClickText());
 }
 
 void TForm1::SliderEdit1MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/,
                                   int /*X*/, int /*Y*/) {
     if (CheckBox2->Checked() && Button == mbRight)
-        Label2->SetCaption(PressText);
+        Label2->SetCaption(PressText());
 }
 
 void TForm1::SliderEdit1MouseUp(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/,
                                 int /*X*/, int /*Y*/) {
     if (CheckBox2->Checked() && Button == mbRight)
-        Label2->SetCaption(ReleaseText);
+        Label2->SetCaption(ReleaseText());
 }

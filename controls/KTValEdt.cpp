@@ -79,13 +79,16 @@ void TColors::Assign(TPersistent* Source) {
     SetTickMarks(Src->FTickMarks);
 }
 
-// Rounds half to even (the default rounding mode), saturating outside the 32-bit range.
+// Rounds half to even (the default rounding mode), saturating outside the 32-bit range. The
+// rounding here and below is std::rintl's, which the compiler makes inline: llrintl and
+// nearbyintl round the same way but are calls into the math library, whose code would then be
+// paged in for a handful of roundings.
 static int RoundToInt(long double X) {
     if (X >= 2147483647.0L)
         return INT32_MAX;
     if (X <= -2147483648.0L)
         return INT32_MIN;
-    return static_cast<int>(std::llrintl(X));
+    return static_cast<int>(std::rintl(X));
 }
 
 // =============================================================================================
@@ -236,17 +239,29 @@ void TSliderEdit::SetTickStyle(TTickStyle Value) {
     StoreAndRepaint(FTickStyle, Value);
 }
 
-// Measures on the screen's device context, so it works before the control has a window. Fonts
-// assigned while a form is loaded are measured at the next change after loading.
+// Fonts assigned while a form is loaded are taken at the next change after loading.
 void TSliderEdit::UpdateNumHeight() {
     if (ComponentState().Contains(csLoading) || ComponentState().Contains(csReading))
         return;
-    HDC DC = GetDC(nullptr);
-    Canvas()->SetHandle(DC);
-    Canvas()->Font()->Assign(Font());
-    FNumHeight = Canvas()->TextHeight("0") + 2;
-    Canvas()->SetHandle(nullptr);
-    ReleaseDC(nullptr, DC);
+    FNumFont.Assign(Font());
+    FNumHeightMeasured = false;
+}
+
+// Measures on the screen's device context, so it works before the control has a window.
+int TSliderEdit::NumHeight() const {
+    if (!FNumHeightMeasured) {
+        HDC DC = GetDC(nullptr);
+        TCanvas Measure;
+        Measure.SetHandle(DC);
+        Measure.Font()->SetName(FNumFont.Name());
+        Measure.Font()->SetHeight(FNumFont.Height());
+        Measure.Font()->SetStyle(FNumFont.Style());
+        FNumHeight = Measure.TextHeight("0") + 2;
+        FNumHeightMeasured = true;
+        Measure.SetHandle(nullptr);
+        ReleaseDC(nullptr, DC);
+    }
+    return FNumHeight;
 }
 
 // The sides move in by BevelWidth + BorderWidth; unchecked widths are summed in 64 bits and the
@@ -265,7 +280,7 @@ int TSliderEdit::TrackLength() const {
     if (FRulerDirection == rdHorizontal)
         L = static_cast<int64_t>(R.Right) - R.Left - FDisplayWidth - FDisplayWidth / 2 - 4;
     else
-        L = static_cast<int64_t>(R.Bottom) - R.Top - FNumHeight - 2 * int64_t{FSpinBtnHeight} - 7;
+        L = static_cast<int64_t>(R.Bottom) - R.Top - NumHeight() - 2 * int64_t{FSpinBtnHeight} - 7;
     return ClampToInt(L - FSliderWidth - 1);
 }
 
@@ -295,8 +310,7 @@ std::optional<int> TSliderEdit::PosToValue(int64_t Pos, const TTrack& Track) {
     const int64_t Range = int64_t{Track.MaxValue} - Track.MinValue;
     const long double Ratio =
         static_cast<long double>(Pos) / static_cast<long double>(Track.Length);
-    const auto Steps =
-        static_cast<int64_t>(std::nearbyintl(Ratio * static_cast<long double>(Range)));
+    const auto Steps = static_cast<int64_t>(std::rintl(Ratio * static_cast<long double>(Range)));
     return ClampToInt(Track.MinValue + Steps);
 }
 
@@ -373,7 +387,7 @@ TRect TSliderEdit::PaintedBackgroundRect() const {
 TRect TSliderEdit::PaintedDisplayZone(const TRect& Inner) const {
     if (FRulerDirection == rdHorizontal)
         return SatRect(Wide(Inner.Right) - FDisplayWidth, Inner.Top, Inner.Right, Inner.Bottom);
-    return SatRect(Inner.Left, Inner.Top, Inner.Right, Wide(FNumHeight) + FSpinBtnHeight + 4);
+    return SatRect(Inner.Left, Inner.Top, Inner.Right, Wide(NumHeight()) + FSpinBtnHeight + 4);
 }
 
 TRect TSliderEdit::PaintedZeroZone(const TRect& Inner) const {
@@ -386,7 +400,7 @@ TRect TSliderEdit::PaintedRulerZone(const TRect& Inner) const {
     if (FRulerDirection == rdHorizontal)
         return SatRect(Wide(Inner.Left) + 17, Inner.Top, Wide(Inner.Right) - FDisplayWidth - 2,
                        Inner.Bottom);
-    return SatRect(Inner.Left, Wide(FNumHeight) + FSpinBtnHeight + 6, Inner.Right,
+    return SatRect(Inner.Left, Wide(NumHeight()) + FSpinBtnHeight + 6, Inner.Right,
                    Wide(Inner.Bottom) - 13);
 }
 
@@ -431,7 +445,7 @@ TRect TSliderEdit::FocusFrameRect() const {
         F = SatRect(Wide(R.Left) + FDisplayWidth / 2 + 2, R.Top, Wide(R.Right) - FDisplayWidth - 2,
                     R.Bottom);
     else
-        F = SatRect(R.Left, Wide(R.Top) + FNumHeight + FSpinBtnHeight + 4, R.Right,
+        F = SatRect(R.Left, Wide(R.Top) + NumHeight() + FSpinBtnHeight + 4, R.Right,
                     Wide(R.Bottom) - FSpinBtnHeight - 3);
     return Inset(F, 2);
 }
@@ -468,7 +482,7 @@ void TSliderEdit::PaintDisplay(TCanvas* Canvas, TRect Rect) {
     const TRect& D = Rect;
 
     // Readout: the value on NumBackground in a sunken frame.
-    TRect Readout = SatRect(D.Left, D.Top, D.Right, Wide(D.Top) + FNumHeight);
+    TRect Readout = SatRect(D.Left, D.Top, D.Right, Wide(D.Top) + NumHeight());
     Canvas->Brush()->SetColor(FColors->NumBackground());
     Canvas->FillRect(Readout);
     Canvas->Font()->Assign(Font());
@@ -514,7 +528,7 @@ void TSliderEdit::PaintZeroButton(TCanvas* Canvas, TRect Rect) {
 // Long ticks at both ends and at zero, short ones at tenths of the groove. The zero tick asks
 // only whether a bound is zero, so a range such as 10..100 puts it before the groove's start.
 // The short ticks' step is held in single precision and each multiple rounded half to even (the
-// default rounding mode; |Pos| stays below 2^34, well inside llrint's range).
+// default rounding mode; |Pos| stays below 2^34, well inside the 64-bit range).
 TTickLayout TSliderEdit::LayoutTicks(TRulerDirection Direction, TTickStyle Style, const TRect& Zone,
                                      const TRect& Groove, const TTrack& Track) {
     TTickLayout Ticks;
@@ -539,7 +553,7 @@ TTickLayout TSliderEdit::LayoutTicks(TRulerDirection Direction, TTickStyle Style
         const auto Step = static_cast<float>(static_cast<long double>(End - Start) / 10.0L);
         for (int I = 1; I <= 9; ++I)
             Ticks.Short[Ticks.ShortCount++] =
-                Start + std::llrint(static_cast<long double>(I) * Step);
+                Start + static_cast<int64_t>(std::rintl(static_cast<long double>(I) * Step));
     }
     return Ticks;
 }
@@ -727,7 +741,7 @@ TRect TSliderEdit::SpinHitZone() const {
         const int Top = WrapSub(R.Bottom, FSpinBtnHeight);
         return TRect{Left, Top, WrapAdd(Left, FDisplayWidth), WrapAdd(Top, FSpinBtnHeight)};
     }
-    const int Top = WrapAdd(WrapAdd(R.Top, FNumHeight), 2);
+    const int Top = WrapAdd(WrapAdd(R.Top, NumHeight()), 2);
     return TRect{R.Left, Top, R.Right, WrapAdd(Top, FSpinBtnHeight)};
 }
 

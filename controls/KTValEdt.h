@@ -180,7 +180,10 @@ private:
     // does nothing; a changed one is stored, and repaints when Repaint holds.
     template <typename V> void StoreAndRepaint(V& Field, V Value, bool Repaint = true);
 
+    // Takes the font the readout's height follows; the height is measured when first needed.
     void UpdateNumHeight();
+    // The readout's height: the line height of the font UpdateNumHeight last took, plus 2.
+    int NumHeight() const;
     // The client rectangle deflated by BevelWidth + BorderWidth, whatever the bevel style.
     TRect InnerRect() const;
     TTrack Track() const { return {TrackLength(), FMinValue, FMaxValue}; }
@@ -238,7 +241,11 @@ private:
     int FSpinBtnHeight = 10;
     TTickStyle FTickStyle = tsAll;
     int FValue = 0;
-    int FNumHeight = 0;
+    // The readout's font and height. Measuring loads the font, which a control that is made but
+    // not yet painted has no need of, so the height is measured at its first use.
+    TFont FNumFont;
+    mutable int FNumHeight = 0;
+    mutable bool FNumHeightMeasured = false;
     int FPressed = ppNone;
     bool FMouseHeld = false;
 };

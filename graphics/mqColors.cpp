@@ -150,13 +150,11 @@ void RGB2HLS(const TColorVector& RGB, TColorVector& HLS) {
 namespace {
 
 // The low 8 bits of a rounded value, as 8-bit arithmetic keeps them; non-finite values give 0.
+// From 2^62 on every double is a multiple of 1024, so its low bits are 0.
 uint8_t LowByte(double Rounded) {
-    if (!std::isfinite(Rounded))
+    if (!std::isfinite(Rounded) || std::fabs(Rounded) >= 0x1p62)
         return 0;
-    double Low = std::fmod(Rounded, 256.0);
-    if (Low < 0.0)
-        Low += 256.0;
-    return static_cast<uint8_t>(Low);
+    return static_cast<uint8_t>(static_cast<int64_t>(Rounded) & 0xFF);
 }
 
 } // namespace
@@ -167,10 +165,11 @@ void ColorShades(TColor Color, TColor& Light, TColor& Dark, float LightFactor, f
                              static_cast<int>((Rgb >> 16) & 0xFF)};
 
     // Light: each channel moved towards white. The distance is measured from 256, not 255, in
-    // 8-bit arithmetic that wraps.
+    // 8-bit arithmetic that wraps. Rounding is std::rint's, half to even in the default mode as
+    // nearbyint's; the compiler makes it inline, so no part of the math library is paged in.
     uint32_t LightRgb = 0;
     for (int I = 0; I < 3; ++I) {
-        const double Moved = std::nearbyint((256 - Channels[I]) * static_cast<double>(LightFactor));
+        const double Moved = std::rint((256 - Channels[I]) * static_cast<double>(LightFactor));
         const auto Shade = static_cast<uint8_t>(255 - LowByte(Moved));
         LightRgb |= static_cast<uint32_t>(Shade) << (8 * I);
     }
@@ -184,6 +183,6 @@ void ColorShades(TColor Color, TColor& Light, TColor& Dark, float LightFactor, f
     HLS2RGB(HLS, RGB);
     uint32_t DarkRgb = 0;
     for (int I = 0; I < 3; ++I)
-        DarkRgb |= static_cast<uint32_t>(std::nearbyint(RGB[I] * 255.0)) << (8 * I);
+        DarkRgb |= static_cast<uint32_t>(std::rint(RGB[I] * 255.0)) << (8 * I);
     Dark = static_cast<TColor>(DarkRgb);
 }

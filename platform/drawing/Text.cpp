@@ -1,5 +1,6 @@
 #include "platform/drawing/private/Text.h"
 
+#include <QChar>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -33,6 +34,7 @@ struct TGlyph {
     int Advance = 0; // hinted, whole pixels
     uint32_t FirstSpan = 0;
     uint32_t SpanCount = 0;
+    bool Inked = false; // the spans are rendered; a glyph only measured has none yet
 };
 
 // The cache's bounds: fonts kept at once (the least recently used one makes room), and glyphs and
@@ -44,11 +46,19 @@ constexpr size_t kMaxSpans = size_t{1} << 16;
 // The font glyphs are rendered in at a scale: Scale times the pixel size, as large as the largest
 // font at most. Underline and strike-out belong to a text, not to its glyphs, so glyphs are
 // rendered without them and the lines are drawn across the whole text.
-QFont GlyphFont(const TFontKey& Key, int Scale) {
+//
+// Each character is rendered alone, so a printable one needs no shaping: the toolkit maps it to
+// its glyph directly and loads none of the font's layout tables. The rest (controls, unassigned
+// code points) are shaped, as the toolkit then draws them as the font's box; unshaped they would
+// draw nothing. The font's metrics are those of the printable font.
+QFont GlyphFont(const TFontKey& Key, int Scale, char32_t C = U' ') {
     const TFontStyles Style = Key.Style - TFontStyles{fsUnderline, fsStrikeOut};
     QFont Font = MakeQFont(Key.Name, Key.Height, Style, TFontRendering::Crisp);
     if (Scale != 1)
         Font.setPixelSize(std::min(FontPixelSize(Key.Height) * Scale, kMaxFontPixelSize));
+    if (QChar::isPrint(C))
+        Font.setStyleStrategy(
+            static_cast<QFont::StyleStrategy>(Font.styleStrategy() | QFont::PreferNoShaping));
     return Font;
 }
 
@@ -91,9 +101,9 @@ void AppendInk(const QFont& Font, const QString& Text, int Advance, int LineHeig
     }
 }
 
-// The glyphs of one font at one scale, each rendered by the toolkit on first use and kept as
-// spans of ink, in device pixels. The cache holds no toolkit object, so it may outlive the
-// toolkit.
+// The glyphs of one font at one scale, each measured by the toolkit on first use and rendered on
+// the first draw, kept as spans of ink in device pixels. The cache holds no toolkit object, so it
+// may outlive the toolkit.
 class TFontGlyphs {
 public:
     // Takes the slot for Key's font at Scale; the storage is kept for reuse.
@@ -126,20 +136,26 @@ public:
     // Rows, from the top of the line, that underline and strike-out cover across a text.
     std::span<const int> DecorationRows() const { return FDecorationRows; }
 
-    // The glyph of C; its spans stay valid until the next call.
-    TGlyph Glyph(char32_t C) {
-        if (C < FAscii.size()) {
-            if (FAscii[C] != 0)
-                return FGlyphs[FAscii[C] - 1];
-            const TGlyph G = Render(C);
-            FAscii[C] = static_cast<uint32_t>(FGlyphs.size());
-            return G;
+    // The glyph of C, measured; its ink may not be rendered yet. Measuring a text renders no
+    // glyph that is not drawn.
+    TGlyph Glyph(char32_t C) { return FGlyphs[IndexOf(C)]; }
+
+    // The glyph of C with its ink; its spans stay valid until the next call.
+    TGlyph InkedGlyph(char32_t C) {
+        uint32_t Index = IndexOf(C);
+        if (!FGlyphs[Index].Inked) {
+            if (FSpans.size() >= kMaxSpans) {
+                Forget();
+                Index = IndexOf(C);
+            }
+            TGlyph& G = FGlyphs[Index];
+            G.FirstSpan = static_cast<uint32_t>(FSpans.size());
+            AppendInk(GlyphFont(FKey, FScale, C), QString::fromUcs4(&C, 1), G.Advance, FHeight,
+                      FAscent, FSpans);
+            G.SpanCount = static_cast<uint32_t>(FSpans.size() - G.FirstSpan);
+            G.Inked = true;
         }
-        if (const auto It = FOthers.find(C); It != FOthers.end())
-            return FGlyphs[It->second];
-        const TGlyph G = Render(C);
-        FOthers.emplace(C, static_cast<uint32_t>(FGlyphs.size() - 1));
-        return G;
+        return FGlyphs[Index];
     }
 
     std::span<const TGlyphSpan> Spans(const TGlyph& G) const {
@@ -156,19 +172,25 @@ private:
         FOthers.clear();
     }
 
-    // Renders C alone and appends its glyph.
-    TGlyph Render(char32_t C) {
-        if (FGlyphs.size() >= kMaxGlyphs || FSpans.size() >= kMaxSpans)
+    // The index of C's glyph, measured and appended if it has none yet.
+    uint32_t IndexOf(char32_t C) {
+        if (C < FAscii.size() && FAscii[C] != 0)
+            return FAscii[C] - 1;
+        if (C >= FAscii.size())
+            if (const auto It = FOthers.find(C); It != FOthers.end())
+                return It->second;
+        if (FGlyphs.size() >= kMaxGlyphs)
             Forget();
-        const QFont Font = GlyphFont(FKey, FScale);
-        const QString Text = QString::fromUcs4(&C, 1);
         TGlyph G;
-        G.Advance = QFontMetrics(Font).horizontalAdvance(Text);
-        G.FirstSpan = static_cast<uint32_t>(FSpans.size());
-        AppendInk(Font, Text, G.Advance, FHeight, FAscent, FSpans);
-        G.SpanCount = static_cast<uint32_t>(FSpans.size() - G.FirstSpan);
+        G.Advance =
+            QFontMetrics(GlyphFont(FKey, FScale, C)).horizontalAdvance(QString::fromUcs4(&C, 1));
+        const auto Index = static_cast<uint32_t>(FGlyphs.size());
         FGlyphs.push_back(G);
-        return G;
+        if (C < FAscii.size())
+            FAscii[C] = Index + 1;
+        else
+            FOthers.emplace(C, Index);
+        return Index;
     }
 
     TFontKey FKey;
@@ -321,7 +343,7 @@ int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
             Fill(Row, X, X + Width, DC->BackPixel);
     int64_t Pen = X;
     for (int I = 0; I < Count; ++I) {
-        const TGlyph G = Font.Glyph(CharAt(I));
+        const TGlyph G = Font.InkedGlyph(CharAt(I));
         for (const TGlyphSpan& Span : Font.Spans(G))
             Fill(Y + Span.Y, Pen + Span.X0, Pen + Span.X1, DC->TextPixel);
         Pen += G.Advance;

@@ -2,11 +2,12 @@
 
 // Device contexts and the text drawn through them.
 //
-// Text is composed of glyphs: the host toolkit's font engine renders each character once per font
-// into a cache of pixel spans, and a text is those glyphs side by side, each at the hinted
-// whole-pixel advance of its character, without kerning or ligatures. Measuring adds the same
-// advances, so an extent always matches what is drawn, and a text made of known characters is
-// drawn without the toolkit and without allocating.
+// Text is composed of glyphs: the host toolkit's font engine renders each character once per font,
+// when it is first drawn, into a cache of pixel spans, and a text is those glyphs side by side,
+// each at the hinted whole-pixel advance of its character, without kerning or ligatures.
+// Measuring adds the same advances (and renders nothing), so an extent always matches what is
+// drawn, and a text made of known characters is drawn without the toolkit and without
+// allocating.
 
 #include "platform/core/Types.h"
 #include "platform/core/WinApi.h"

@@ -5,15 +5,14 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QByteArray>
 #include <QIcon>
-#include <QImageReader>
 #include <QList>
 #include <QPalette>
-#include <QPixmap>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/WinApi.h"
+#include "platform/host/private/HostIcon.h"
 
 namespace {
 
@@ -32,6 +32,8 @@ char* GArgv[] = {GArgv0, nullptr};
 QApplication* GApp = nullptr;
 THostExceptionHandler GExceptionHandler = nullptr;
 THostSystemColorsChanged GSystemColorsChanged = nullptr;
+// The program's icon, while no window has shown a frame yet.
+QIcon GPendingIcon;
 
 // Follows the desktop's palette: the toolkit tells its application object of every change.
 class TPaletteWatch : public QObject {
@@ -206,6 +208,7 @@ bool HostStarted() {
 void HostShutdown() {
     for (int Signal : {SIGTERM, SIGINT, SIGHUP})
         signal(Signal, SIG_DFL);
+    GPendingIcon = QIcon();
     delete GApp;
     GApp = nullptr;
 }
@@ -241,21 +244,65 @@ void HostLoadSystemColors() {
     Set(COLOR_INFOBK, P.color(QPalette::ToolTipBase));
 }
 
-bool HostSetApplicationIcon(std::string_view ImageBytes) {
-    QByteArray Bytes =
-        QByteArray::fromRawData(ImageBytes.data(), static_cast<qsizetype>(ImageBytes.size()));
-    QBuffer Device(&Bytes);
-    QImageReader Reader(&Device);
-    // Every image of the file joins the icon: an icon file holds one for each size.
-    QIcon Icon;
-    for (QImage Image; Reader.read(&Image);) {
-        Icon.addPixmap(QPixmap::fromImage(Image));
-        if (!Reader.jumpToNextImage())
-            break;
+namespace {
+
+// Whether a top-level window is on the screen, its first frame painted.
+bool AnyWindowShown() {
+    for (const QWidget* Widget : QApplication::topLevelWidgets()) {
+        const QWindow* Window = Widget->windowHandle();
+        if (Widget->isVisible() && Window != nullptr && Window->isExposed())
+            return true;
     }
+    return false;
+}
+
+void HandOverPendingIcon() {
+    if (GPendingIcon.isNull())
+        return;
+    QApplication::setWindowIcon(GPendingIcon);
+    GPendingIcon = QIcon();
+}
+
+// Hands the pending icon to the toolkit once the first frame of a top-level window has reached
+// the screen: a window that takes an icon has every size of it made at once, and nothing of it
+// is needed to show the window. A frame is painted widget by widget, the window first, and then
+// shown, so the icon follows in a call queued from the window's paint.
+class TFirstFrameWatch : public QObject {
+public:
+    explicit TFirstFrameWatch(QObject* Parent) : QObject(Parent) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* E) override {
+        if (E->type() == QEvent::Paint && Watched->isWidgetType() &&
+            static_cast<QWidget*>(Watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    HandOverPendingIcon();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+bool HostSetApplicationIcon(std::string_view ImageBytes) {
+    const QIcon Icon = HostIconFromFile(ImageBytes);
     if (Icon.isNull())
         return false;
-    QApplication::setWindowIcon(Icon);
+    // A watch is already waiting while an icon is pending.
+    const bool Watching = !GPendingIcon.isNull();
+    GPendingIcon = Icon;
+    if (AnyWindowShown()) {
+        HandOverPendingIcon();
+    } else if (!Watching) {
+        QCoreApplication* App = QCoreApplication::instance();
+        App->installEventFilter(new TFirstFrameWatch(App));
+    }
     return true;
 }
 

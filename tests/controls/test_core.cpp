@@ -342,6 +342,22 @@ TEST(ValueModel, LoadingInStoredOrder) {
     EXPECT_GT(Probe::NumHeight(C), MeasuredHeight);
 }
 
+// The readout is measured at its first use, long after loading, in the font taken before it:
+// the font the description set while loading does not count until it changes again.
+TEST(ValueModel, ReadoutMeasuredAfterLoadingKeepsTheFontTakenBeforeIt) {
+    TSliderEdit Plain(nullptr);
+    TSliderEdit C(nullptr);
+    C.SetLoading(true);
+    C.SetReading(true);
+    C.Font()->SetHeight(-40);
+    C.Font()->SetStyle({});
+    C.SetReading(false);
+    Probe::Loaded(C);
+    EXPECT_EQ(Probe::NumHeight(C), Probe::NumHeight(Plain));
+    C.Font()->SetColor(clRed);
+    EXPECT_GT(Probe::NumHeight(C), Probe::NumHeight(Plain) + 10);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Geometry
 

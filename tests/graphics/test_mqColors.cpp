@@ -188,4 +188,32 @@ TEST(ColorShades, FactorsOutsideTheUsualRange) {
     EXPECT_EQ(Light, 0xFFFFFF); // 256 wraps to 0
 }
 
+// The light shade keeps the low 8 bits of the rounded distance, as 8-bit arithmetic would, for
+// any factor: negative distances wrap from the top, huge ones are multiples of 256, and
+// distances that are no number count as 0.
+TEST(ColorShades, LightShadeWrapsInEightBitsForAnyFactor) {
+    struct {
+        int Channel;
+        float Factor;
+        int Expected;
+    } const Cases[] = {
+        {0, 0.75f, 63},
+        {0, 1.5f, 127},
+        {0, 2.0f, 255},
+        {0, -0.5f, 127},
+        {0, -1.0f, 255},
+        {255, -3.0f, 2},
+        {255, -2.5f, 1}, // -2.5 rounds to -2
+        {0, 1e20f, 255},
+        {1, -1e20f, 255},
+        {0, std::numeric_limits<float>::infinity(), 255},
+        {0, std::numeric_limits<float>::quiet_NaN(), 255},
+    };
+    for (const auto& C : Cases) {
+        TColor Light, Dark;
+        ColorShades(static_cast<TColor>(C.Channel), Light, Dark, C.Factor, 0.6f);
+        EXPECT_EQ(Light & 0xFF, C.Expected) << C.Channel << " " << C.Factor;
+    }
+}
+
 } // namespace

@@ -300,7 +300,14 @@ window() {
     [ -n "$form" ] || { echo "no window named Form1"; cat "$work/project1.log"; return 1; }
     local class icon_sizes
     class=$(xprop -id "$form" WM_CLASS)
+    # The window takes its icon, every size at once, once its first frame is shown.
+    local tries=0
     icon_sizes=$("$python" tests/package/x11.py icon-sizes "$form" | tr '\n' ' ')
+    while [ -z "$icon_sizes" ] && [ "$tries" -lt 50 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+        icon_sizes=$("$python" tests/package/x11.py icon-sizes "$form" | tr '\n' ' ')
+    done
     echo "window $form: $class; icon sizes: $icon_sizes"
     local ok=0
     [ "$class" = 'WM_CLASS(STRING) = "Project1", "Project1"' ] || ok=1

@@ -219,6 +219,29 @@ TEST_F(TextTest, TextsStayTheSameAfterTheGlyphCacheStartsOver) {
     EXPECT_EQ(PixelRows(Bitmap, A, kInk), First) << "after many characters";
 }
 
+// Glyphs are measured first and rendered when drawn; a text drawn after more ink than a font
+// keeps (every character of the code page at a large size) is the same, and so is its extent.
+TEST_F(TextTest, TextsStayTheSameAfterTheirInkFillsTheGlyphCache) {
+    const TRect A{0, 0, 500, 400};
+    Prepare(500, 400);
+    Canvas()->Font()->SetHeight(-320);
+    Draw("-128", A);
+    const Rows First = PixelRows(Bitmap, A, kInk);
+    const int Width = Canvas()->TextWidth("-128");
+
+    std::string All;
+    for (int Byte = 0x21; Byte <= 0xFF; ++Byte)
+        All += static_cast<char>(Byte);
+    EXPECT_GT(Canvas()->TextWidth(All), Width);
+    Draw(All.c_str(), A);
+
+    Prepare(500, 400);
+    Canvas()->Font()->SetHeight(-320);
+    Draw("-128", A);
+    EXPECT_EQ(PixelRows(Bitmap, A, kInk), First);
+    EXPECT_EQ(Canvas()->TextWidth("-128"), Width);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Glyph composition against the toolkit's rendering of whole texts
 
@@ -364,6 +387,26 @@ TEST(GlyphText, TextsAreTheirGlyphsAtTheirAdvancesWithoutKerningOrLigatures) {
             static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::PreferNoShaping));
         for (const std::string& Text : Texts)
             ExpectSameInk(DrawnInk(Font, Text), WholeTextInk(Unkerned, Text), Text);
+    }
+}
+
+// Every byte of the code page, controls and the unassigned one included, alone: the glyph and
+// advance the toolkit draws for it in the crisp font, shaped as the toolkit shapes any text
+// (controls then show as the font's box).
+TEST(GlyphText, EveryCharacterAloneIsWhatTheToolkitDrawsForIt) {
+    const TFontCase Fonts[] = {
+        {"Tahoma", -11, {fsBold}},
+        {"Tahoma", -11, {}},
+        {"Small Fonts", -8, {}},
+    };
+    for (const TFontCase& Font : Fonts) {
+        SCOPED_TRACE(std::string(Font.Name) + " " + std::to_string(Font.Height) + " style " +
+                     std::to_string(Font.Style.Bits()));
+        for (int Byte = 0x01; Byte <= 0xFF; ++Byte) {
+            const std::string Text(1, static_cast<char>(Byte));
+            ExpectSameInk(DrawnInk(Font, Text), WholeTextInk(CrispFont(Font), Text),
+                          "byte " + std::to_string(Byte));
+        }
     }
 }
 

@@ -11,7 +11,12 @@
 #include "controls/KTValEdt.h"
 
 struct TSliderEditProbe {
-    static int& NumHeight(TSliderEdit& C) { return C.FNumHeight; }
+    // The readout's height, measured if it is not yet; a value written here stands until the
+    // font changes.
+    static int& NumHeight(TSliderEdit& C) {
+        C.NumHeight();
+        return C.FNumHeight;
+    }
     static int& Pressed(TSliderEdit& C) { return C.FPressed; }
     static bool& MouseHeld(TSliderEdit& C) { return C.FMouseHeld; }
     static TBitmap& Bitmap(TSliderEdit& C) { return *C.FBitmap; }

@@ -42,7 +42,9 @@ void HostLoadSystemColors();
 using THostSystemColorsChanged = void (*)();
 void HostSetSystemColorsChanged(THostSystemColorsChanged Handler);
 // Sets the icon of every window from an image file's bytes (PNG, or an icon file with an image
-// for each size); false when they hold no image.
+// for each size); false when they are no image file. Until a window has shown its first frame
+// the icon waits, and windows take it then: nothing of it is decoded before a window shows (see
+// HostIconFromFile).
 bool HostSetApplicationIcon(std::string_view ImageBytes);
 
 // Every entry from the event loop into the platform passes through HostDeliver: an exception
