@@ -2,8 +2,9 @@
 # Checks the Debian package that scripts/package.sh built: its fields and exact file list, that
 # apt would install it, lintian, desktop-file-validate and appstreamcli on what it ships, the
 # manual page, the icons (tests/package/check_icons.py), the unpacked program without a display
-# and in a private Xvfb server (its window, class and icon sizes, closed like a window manager
-# closes it), and that `cmake --install` of the same build installs the same files.
+# (and the version it prints) and in a private Xvfb server (its window, class and icon sizes,
+# closed like a window manager closes it), and that `cmake --install` of the same build installs
+# the same files.
 #
 #   tests/package/check_package.sh [BUILD_DIR]     (default: build-package)
 set -euo pipefail
@@ -151,11 +152,17 @@ icons() {
 }
 
 without_display() {
-    local status=0
+    local status=0 version
     env -i PATH=/usr/bin:/bin HOME="$work" "$root/usr/bin/Project1" >"$work/out" 2>"$work/err" ||
         status=$?
     echo "status $status; stderr: $(cat "$work/err")"
-    [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$no_display" ] && [ ! -s "$work/out" ]
+    [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$no_display" ] && [ ! -s "$work/out" ] ||
+        return 1
+    # Its own options need none: the version it prints is the package's.
+    version=$(env -i PATH=/usr/bin:/bin HOME="$work" "$root/usr/bin/Project1" --version) ||
+        return 1
+    echo "--version: $version"
+    [ "$version" = "Project1 $(field Version)" ]
 }
 
 # The unpacked program in a private Xvfb: its window shows, carries the program's class and an
