@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the Debian package of Project1 into build-package/
-# (or the folder given as BUILD_DIR): a Release build with Debian's hardening flags, tests and
-# benchmarks off, packed by CPack.
+# (or the folder given as BUILD_DIR): the CMake preset "package", a Release build with Debian's
+# hardening flags, tests and benchmarks off, packed by CPack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # dpkg-dev: dpkg-shlibdeps and dpkg-buildflags; the rest is what tests/package/check_package.sh
@@ -15,7 +15,6 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DSLIDER_TESTS=OFF \
-    -DSLIDER_BENCH=OFF -DSLIDER_FUZZ=OFF -DSLIDER_SANITIZE=OFF
+PRESET=package bash scripts/build.sh
 (cd "$BUILD_DIR" && cpack -G DEB)
 ls "$BUILD_DIR"/project1_*.deb
