@@ -209,7 +209,7 @@ constexpr THostOption Options[] = {
     {"-style", "STYLE", true, false, "the widgets' style: Fusion, Windows, ..."},
     {"-stylesheet", "FILE", true, false, "a style sheet for the widgets"},
     {"-widgetcount", nullptr, false, false, "report the widgets left over at the end"},
-    {"-qmljsdebugger", "port:N[,block]", true, false, "where the QML debugger listens"},
+    {"-qmljsdebugger", "SETTINGS", true, false, "the QML debugger's: port:N[,block]"},
     {"-sync", nullptr, false, false, "no effect (older X11 option)"},
     {"-ncols", "COUNT", false, false, "no effect (older X11 option)"},
     {"-cmap", nullptr, false, false, "no effect (older X11 option)"},

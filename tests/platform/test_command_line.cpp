@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandLineCase{{"--"}, clrRun, "", false},
         TCommandLineCase{{"--", "--help"}, clrError, "unexpected argument '--help'", false}));
 
-// --help lists the program's options and every option of the toolkit's, each on its own line
-// within 80 columns.
+// --help lists the program's options and the toolkit's, each on a line of its own with its help
+// in one column, all within 80 columns.
 TEST(ApplicationUsage, ListsEveryOptionOnALineOfItsOwn) {
     const String Usage = Application->Usage();
     EXPECT_EQ(Usage.rfind("Usage: " + Application->Title() + " [OPTION]...\n", 0), 0u) << Usage;
@@ -96,8 +96,15 @@ TEST(ApplicationUsage, ListsEveryOptionOnALineOfItsOwn) {
           "\n  -qwindowgeometry GEOMETRY ", "\n  -style STYLE ", "\n  -reverse "})
         EXPECT_NE(Usage.find(Option), String::npos) << Option;
     size_t Start = 0;
-    for (size_t End; (End = Usage.find('\n', Start)) != String::npos; Start = End + 1)
-        EXPECT_LE(End - Start, 80u) << Usage.substr(Start, End - Start);
+    bool InTable = true;
+    for (size_t End; (End = Usage.find('\n', Start)) != String::npos; Start = End + 1) {
+        const String Line = Usage.substr(Start, End - Start);
+        EXPECT_LE(Line.size(), 80u) << Line;
+        InTable = InTable && Line.rfind("Each ", 0) != 0;
+        if (InTable && Line.rfind("  -", 0) == 0) {
+            EXPECT_TRUE(Line.size() > 30 && Line[29] == ' ' && Line[30] != ' ') << Line;
+        }
+    }
     EXPECT_EQ(Start, Usage.size()) << "the text ends with a line break";
 }
 
