@@ -11,11 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh clang libclang-rt-14-dev
-BUILD_DIR=${BUILD_DIR:-build-fuzz}
-CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DSLIDER_FUZZ=ON -DSLIDER_TESTS=OFF \
-    -DSLIDER_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+# The CMake preset "fuzz": clang, with the fuzzer's instrumentation and the sanitizers.
+export BUILD_DIR=${BUILD_DIR:-build-fuzz}
+PRESET=fuzz bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 # Font caches that fontconfig keeps for the life of the process are not ours to free.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the Debian packages into build-package/ (or the folder
-# given as BUILD_DIR): project1, libslideredit1 and libslideredit-dev, from a Release build with
-# Debian's hardening flags, tests and benchmarks off, packed by CPack.
+# given as BUILD_DIR): project1, libslideredit1 and libslideredit-dev, from the CMake preset
+# "package", a Release build under /usr with Debian's hardening flags, tests and benchmarks off,
+# packed by CPack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # dpkg-dev: dpkg-shlibdeps and dpkg-buildflags; the rest is what tests/package/check_package.sh
@@ -15,9 +16,6 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-# Installed under /usr, where GNUInstallDirs puts libraries in the multiarch folder
-# (/usr/lib/<triplet>).
-bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DSLIDER_TESTS=OFF \
-    -DSLIDER_BENCH=OFF -DSLIDER_FUZZ=OFF -DSLIDER_SANITIZE=OFF -DCMAKE_INSTALL_PREFIX=/usr
+PRESET=package bash scripts/build.sh
 (cd "$BUILD_DIR" && cpack -G DEB)
 ls "$BUILD_DIR"/project1_*.deb "$BUILD_DIR"/libslideredit1_*.deb "$BUILD_DIR"/libslideredit-dev_*.deb

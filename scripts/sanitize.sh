@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer (no recovery) into
-# build-asan/ and runs it, end-to-end tests included.
+# build-asan/ (or SANITIZE_BUILD_DIR), the CMake preset "asan", and runs it, end-to-end tests
+# included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 export BUILD_DIR=${SANITIZE_BUILD_DIR:-build-asan}
-bash scripts/build.sh -DSLIDER_SANITIZE=ON -DSLIDER_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PRESET=asan bash scripts/build.sh
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0}

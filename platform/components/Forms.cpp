@@ -249,10 +249,97 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
 TApplication::~TApplication() = default;
 
+TCommandLine ReadCommandLine(const std::vector<String>& Arguments) {
+    TCommandLine Line;
+    const auto Wrong = [&Line](const String& Problem) {
+        Line.Request = clrError;
+        Line.Problem = Problem;
+        return Line;
+    };
+    for (size_t I = 0; I < Arguments.size(); ++I) {
+        const String& Argument = Arguments[I];
+        if (Argument == "-h" || Argument == "--help") {
+            Line.Request = clrHelp;
+            return Line;
+        }
+        if (Argument == "-v" || Argument == "--version") {
+            Line.Request = clrVersion;
+            return Line;
+        }
+        if (Argument == "--") {
+            // The end of the options; no file names may follow either.
+            if (I + 1 < Arguments.size())
+                return Wrong("unexpected argument '" + Arguments[I + 1] + "'");
+            break;
+        }
+        bool HasValue = false;
+        const THostOption* Option = HostFindOption(Argument, HasValue);
+        if (Option == nullptr)
+            return Wrong((Argument.size() > 1 && Argument[0] == '-' ? "unknown option '"
+                                                                    : "unexpected argument '") +
+                         Argument + "'");
+        if (Option->Value != nullptr && !HasValue && ++I == Arguments.size())
+            return Wrong("option '" + Argument + "' needs a value");
+        Line.PlacesWindows = Line.PlacesWindows || Option->PlacesWindows;
+    }
+    return Line;
+}
+
+void TApplication::Initialize(int& Argc, char** Argv) {
+    if (HostStarted())
+        return;
+    const TCommandLine Line = ReadCommandLine(Argc > 1 ? std::vector<String>(Argv + 1, Argv + Argc)
+                                                       : std::vector<String>());
+    switch (Line.Request) {
+    case clrRun:
+        break;
+    case clrHelp:
+        std::fputs(Usage().c_str(), stdout);
+        std::exit(0);
+    case clrVersion:
+        std::printf("%s\n", (FVersion.empty() ? FTitle : FTitle + " " + FVersion).c_str());
+        std::exit(0);
+    case clrError:
+        std::fprintf(stderr, "%s: %s; try '%s --help'\n", FTitle.c_str(), Line.Problem.c_str(),
+                     FTitle.c_str());
+        std::exit(2);
+    }
+    Start(Argc, Argv, Line.PlacesWindows);
+}
+
 void TApplication::Initialize() {
     if (HostStarted())
         return;
-    if (!EnvironmentHas("DISPLAY") && !EnvironmentHas("WAYLAND_DISPLAY") &&
+    // The toolkit keeps the list it was given for as long as it runs.
+    static String Name;
+    static char* Arguments[] = {nullptr, nullptr};
+    static int Count = 1;
+    Name = FTitle;
+    Arguments[0] = Name.data();
+    Start(Count, Arguments, false);
+}
+
+String TApplication::Usage() const {
+    String Text = "Usage: " + FTitle + " [OPTION]...\n\nOptions:\n";
+    const auto Row = [&Text](const String& Left, const char* Help) {
+        Text += "  " + Left + String(Left.size() < 28 ? 28 - Left.size() : 1, ' ') + Help + "\n";
+    };
+    Row("-h, --help", "print this help and exit");
+    Row("-v, --version", "print the version and exit");
+    Text += "\nThe toolkit's options (Qt):\n";
+    String Joined;
+    for (const THostOption& Option : HostOptions()) {
+        Row(Option.Value != nullptr ? String(Option.Name) + " " + Option.Value : Option.Name,
+            Option.Help);
+        if (Option.Joined)
+            Joined += String("  ") + Option.Name + "=" + Option.Value;
+    }
+    Text += "\nEach may also begin with two dashes. These also take the value after '=':\n";
+    return Text + Joined + "\n";
+}
+
+void TApplication::Start(int& Argc, char** Argv, bool DisplayNamed) {
+    if (!DisplayNamed && !EnvironmentHas("DISPLAY") && !EnvironmentHas("WAYLAND_DISPLAY") &&
         !EnvironmentHas("QT_QPA_PLATFORM")) {
         std::fprintf(stderr,
                      "%s cannot start: no display is available (neither DISPLAY nor "
@@ -264,7 +351,7 @@ void TApplication::Initialize() {
     String DesktopName = "org.slideredit." + FTitle;
     std::transform(DesktopName.begin(), DesktopName.end(), DesktopName.begin(),
                    [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    HostStart(DesktopName, [](const String& Reason) {
+    HostStart(Argc, Argv, DesktopName, [](const String& Reason) {
         std::fprintf(stderr, "%s cannot start: %s.\n", Application->Title().c_str(),
                      Reason.c_str());
         std::fflush(stderr);

@@ -3,6 +3,7 @@
 // Forms and the application object.
 
 #include <functional>
+#include <vector>
 
 #include "platform/components/Controls.h"
 #include "platform/core/Classes.h"
@@ -78,11 +79,33 @@ private:
     bool FOldCreateOrder = false;
 };
 
+// What a program's command line asks of it.
+enum TCommandLineRequest { clrRun, clrHelp, clrVersion, clrError };
+struct TCommandLine {
+    TCommandLineRequest Request = clrRun;
+    // For clrError, what is wrong with which argument: "unknown option '--bogus'".
+    String Problem;
+    // An option of the toolkit's says where the windows go (-display, -platform).
+    bool PlacesWindows = false;
+};
+
+// Reads the arguments after the program's name: -h or --help and -v or --version, which every
+// program has, and the toolkit's standard options (-platform NAME, -style=STYLE, ...), which are
+// the toolkit's to read. The first argument that asks for help or the version, or that is wrong,
+// decides. Anything else is wrong: the programs take no other options and no file names.
+TCommandLine ReadCommandLine(const std::vector<String>& Arguments);
+
 class TApplication : public TComponent {
 public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
 
+    // Reads the program's command line (see ReadCommandLine), then starts as Initialize() does
+    // and hands the toolkit its options; Argc and Argv must stay valid until Shutdown. Help and
+    // version end the program with status 0 after printing Usage() or the title and version to
+    // stdout, a wrong argument with status 2 after one line on stderr; none of the three needs
+    // a display. A -display or -platform option counts as one.
+    void Initialize(int& Argc, char** Argv);
     // Starts the host toolkit (once), fills the system colours from the desktop's palette and
     // loads the icon resource MAINICON if the program has one. Without a display (neither
     // DISPLAY nor WAYLAND_DISPLAY, and no QT_QPA_PLATFORM chosen) it says so on stderr and
@@ -114,6 +137,11 @@ public:
 
     const String& Title() const { return FTitle; }
     void SetTitle(const String& Value) { FTitle = Value; }
+    // The program's version, which --version prints after the title.
+    const String& Version() const { return FVersion; }
+    void SetVersion(const String& Value) { FVersion = Value; }
+    // What --help prints: the program's options and the toolkit's.
+    String Usage() const;
 
     // The default handling of an exception nobody caught, called inside the catch block: its
     // message goes to OnException, or without a handler to ShowException. The program goes on.
@@ -127,9 +155,13 @@ private:
     friend class TForm;
     // Follows the started toolkit's palette and takes its unhandled exceptions.
     void JoinHost();
+    // Starts the toolkit with the arguments it is to read; DisplayNamed when they say where the
+    // windows go.
+    void Start(int& Argc, char** Argv, bool DisplayNamed);
     void HandleExceptionMessage(TObject* Sender, const String& Message);
 
     String FTitle = "Project1";
+    String FVersion;
     TForm* FMainForm = nullptr;
 };
 

@@ -24,9 +24,6 @@
 
 namespace {
 
-int GArgc = 1;
-char GArgv0[] = "Project1";
-char* GArgv[] = {GArgv0, nullptr};
 // Not destroyed with the program's static objects: the toolkit cannot be closed down that late.
 // HostShutdown closes it.
 QApplication* GApp = nullptr;
@@ -67,13 +64,34 @@ struct THeldMessage {
     QString Text;
 };
 std::vector<THeldMessage>* GHeld = nullptr;
+// The display and the windowing platform the command line names; they win over the
+// environment's.
+String GDisplayArgument;
+String GPlatformArgument;
 
 String EnvironmentValue(const char* Name) {
     const char* Value = std::getenv(Name);
     return Value != nullptr ? String(Value) : String();
 }
 
-// What went wrong, from what the toolkit said and the environment it was given.
+void NoteWhereWindowsGo(int Argc, char** Argv) {
+    GDisplayArgument.clear();
+    GPlatformArgument.clear();
+    for (int I = 1; I < Argc; ++I) {
+        bool HasValue = false;
+        const THostOption* Option = HostFindOption(Argv[I], HasValue);
+        if (Option == nullptr || Option->Value == nullptr || HasValue || I + 1 >= Argc)
+            continue;
+        ++I;
+        if (std::string_view(Option->Name) == "-display")
+            GDisplayArgument = Argv[I];
+        else if (std::string_view(Option->Name) == "-platform")
+            GPlatformArgument = Argv[I];
+    }
+}
+
+// What went wrong, from what the toolkit said and the command line and environment it was
+// given.
 String CannotStartReason(const QString& Fatal) {
     bool NoDisplay = Fatal.contains("could not connect to display", Qt::CaseInsensitive);
     bool NoPlatform = false;
@@ -82,11 +100,14 @@ String CannotStartReason(const QString& Fatal) {
             NoDisplay || M.Text.contains("could not connect to display", Qt::CaseInsensitive);
         NoPlatform = NoPlatform || M.Text.contains("platform plugin", Qt::CaseInsensitive);
     }
-    if (NoDisplay && !EnvironmentValue("DISPLAY").empty())
-        return "the display \"" + EnvironmentValue("DISPLAY") + "\" cannot be reached";
-    if (NoPlatform && !EnvironmentValue("QT_QPA_PLATFORM").empty())
-        return "the windowing platform \"" + EnvironmentValue("QT_QPA_PLATFORM") +
-               "\" is not available";
+    const String Display =
+        !GDisplayArgument.empty() ? GDisplayArgument : EnvironmentValue("DISPLAY");
+    const String Platform =
+        !GPlatformArgument.empty() ? GPlatformArgument : EnvironmentValue("QT_QPA_PLATFORM");
+    if (NoDisplay && !Display.empty())
+        return "the display \"" + Display + "\" cannot be reached";
+    if (NoPlatform && !Platform.empty())
+        return "the windowing platform \"" + Platform + "\" is not available";
     if (!EnvironmentValue("WAYLAND_DISPLAY").empty())
         return "the display \"" + EnvironmentValue("WAYLAND_DISPLAY") + "\" cannot be reached";
     return "the windowing system cannot be started";
@@ -164,7 +185,60 @@ String HostRoundedScaleFactors(const String& Setting) {
     return Parts.join(';').toStdString();
 }
 
-void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
+namespace {
+
+// The options of QGuiApplication, QApplication and the X11 platform plugin. The last three are
+// older Qt's X11 options, which Qt 6 leaves unread: taken so that a command line written for
+// them still starts the program.
+constexpr THostOption Options[] = {
+    {"-platform", "NAME[:OPTIONS]", false, true, "the windowing platform: xcb, wayland, offscreen"},
+    {"-platformpluginpath", "PATH", false, false, "a folder to look for platform plugins in"},
+    {"-platformtheme", "NAME", false, false, "the platform theme"},
+    {"-plugin", "NAME", false, false, "a further plugin to load (input devices)"},
+    {"-display", "DISPLAY", false, true, "the X display to show the windows on"},
+    {"-qwindowgeometry", "GEOMETRY", false, false,
+     "the first window's size and place: 241x187+40+30"},
+    {"-geometry", "GEOMETRY", false, false, "the same as -qwindowgeometry (X11)"},
+    {"-qwindowtitle", "TITLE", false, false, "the first window's title"},
+    {"-title", "TITLE", false, false, "the same as -qwindowtitle (X11)"},
+    {"-qwindowicon", "ICON", false, false, "the windows' icon, a file or a theme's icon name"},
+    {"-icon", "ICON", false, false, "the same as -qwindowicon (X11)"},
+    {"-name", "NAME", false, false, "the instance name in the windows' class (X11)"},
+    {"-visual", "ID", false, false, "the X visual to use (X11)"},
+    {"-nograb", nullptr, false, false, "never grab the mouse or the keyboard (X11)"},
+    {"-dograb", nullptr, false, false, "grab them even under a debugger (X11)"},
+    {"-reverse", nullptr, false, false, "lay the widgets out from right to left"},
+    {"-session", "ID", false, false, "the session to restore"},
+    {"-style", "STYLE", true, false, "the widgets' style: Fusion, Windows, ..."},
+    {"-stylesheet", "FILE", true, false, "a style sheet for the widgets"},
+    {"-widgetcount", nullptr, false, false, "report the widgets left over at the end"},
+    {"-qmljsdebugger", "SETTINGS", true, false, "the QML debugger's: port:N[,block]"},
+    {"-sync", nullptr, false, false, "no effect (older X11 option)"},
+    {"-ncols", "COUNT", false, false, "no effect (older X11 option)"},
+    {"-cmap", nullptr, false, false, "no effect (older X11 option)"},
+};
+
+} // namespace
+
+std::span<const THostOption> HostOptions() {
+    return Options;
+}
+
+const THostOption* HostFindOption(std::string_view Argument, bool& HasValue) {
+    HasValue = false;
+    if (Argument.starts_with("--"))
+        Argument.remove_prefix(1);
+    const std::string_view Name = Argument.substr(0, Argument.find('='));
+    for (const THostOption& Option : Options) {
+        if (Name != Option.Name)
+            continue;
+        HasValue = Name.size() < Argument.size();
+        return !HasValue || Option.Joined ? &Option : nullptr;
+    }
+    return nullptr;
+}
+
+void HostStart(int& Argc, char** Argv, const String& DesktopName, THostCannotStart CannotStart) {
     if (QCoreApplication::instance() != nullptr)
         return;
     // Whole scale factors only; the environment's choice of rounding would win over this one.
@@ -176,8 +250,9 @@ void HostStart(const String& DesktopName, THostCannotStart CannotStart) {
     std::vector<THeldMessage> Held;
     GHeld = &Held;
     GCannotStart = CannotStart;
+    NoteWhereWindowsGo(Argc, Argv);
     GPreviousHandler = qInstallMessageHandler(HoldMessage);
-    GApp = new QApplication(GArgc, GArgv);
+    GApp = new QApplication(Argc, Argv);
     qInstallMessageHandler(GPreviousHandler);
     GCannotStart = nullptr;
     GHeld = nullptr;

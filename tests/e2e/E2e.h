@@ -56,12 +56,12 @@ inline std::string ReadFile(const std::string& Path) {
     return S.str();
 }
 
-// Starts Program with Args and Env added to the environment; stdout and stderr go to Log.
-// ProcessGroup 0 starts a process group of its own, a positive one joins that group, and -1
-// stays in the test's.
+// Starts Program with Args and Env added to the environment; stdout and stderr go to Log, or
+// stderr to ErrorLog when there is one. ProcessGroup 0 starts a process group of its own, a
+// positive one joins that group, and -1 stays in the test's.
 inline pid_t Spawn(const std::vector<std::string>& Args, const std::vector<std::string>& Env,
                    const std::string& Log, const std::vector<std::string>& Unset = {},
-                   pid_t ProcessGroup = -1) {
+                   pid_t ProcessGroup = -1, const std::string& ErrorLog = "") {
     std::vector<std::string> Environment;
     for (char** E = environ; *E != nullptr; ++E) {
         const std::string Entry = *E;
@@ -86,7 +86,11 @@ inline pid_t Spawn(const std::vector<std::string>& Args, const std::vector<std::
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_addopen(&Actions, 1, Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&Actions, 1, 2);
+    if (ErrorLog.empty())
+        posix_spawn_file_actions_adddup2(&Actions, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(&Actions, 2, ErrorLog.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawnattr_t Attributes;
     posix_spawnattr_init(&Attributes);
     if (ProcessGroup >= 0) {
@@ -99,6 +103,28 @@ inline pid_t Spawn(const std::vector<std::string>& Args, const std::vector<std::
     posix_spawnattr_destroy(&Attributes);
     posix_spawn_file_actions_destroy(&Actions);
     return Pid;
+}
+
+// How a program that ran to its end ended, and what it wrote to stdout and stderr.
+struct TFinished {
+    int ExitCode = -1; // -1 when it did not exit
+    std::string Out;
+    std::string Err;
+};
+// Runs a program as Spawn starts it and waits for its end; its output goes through the files
+// LogPrefix.out and LogPrefix.err.
+inline TFinished RunToEnd(const std::vector<std::string>& Args, const std::vector<std::string>& Env,
+                          const std::vector<std::string>& Unset, const std::string& LogPrefix) {
+    TFinished Finished;
+    const std::string Out = LogPrefix + ".out", Err = LogPrefix + ".err";
+    const pid_t Pid = Spawn(Args, Env, Out, Unset, -1, Err);
+    int ExitStatus = 0;
+    if (Pid <= 0 || waitpid(Pid, &ExitStatus, 0) != Pid)
+        return Finished;
+    Finished.ExitCode = WIFEXITED(ExitStatus) ? WEXITSTATUS(ExitStatus) : -1;
+    Finished.Out = ReadFile(Out);
+    Finished.Err = ReadFile(Err);
+    return Finished;
 }
 
 inline int Stop(pid_t Pid) {

@@ -58,16 +58,22 @@ protected:
     void TearDown() override { Quit(); }
 
     // Starts the program with Env added to the environment; scale factors come only from Env.
-    void Launch(const std::vector<std::string>& Env) {
+    // With Arguments, the program gets those and finds the server in them rather than in
+    // DISPLAY.
+    void Launch(const std::vector<std::string>& Env,
+                const std::vector<std::string>& Arguments = {}) {
         ASSERT_NE(GServer, nullptr);
         const std::string Runtime = TXServer::TempPath("runtime");
         mkdir(Runtime.c_str(), 0700);
         FLog = TXServer::TempPath("project1.log");
-        std::vector<std::string> Environment = {"DISPLAY=" + GServer->Display,
-                                                "XDG_RUNTIME_DIR=" + Runtime};
+        std::vector<std::string> Environment = {"XDG_RUNTIME_DIR=" + Runtime};
+        if (Arguments.empty())
+            Environment.push_back("DISPLAY=" + GServer->Display);
         Environment.insert(Environment.end(), Env.begin(), Env.end());
-        FPid = Spawn({PROJECT1_PATH}, Environment, FLog,
-                     {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+        std::vector<std::string> Command = {PROJECT1_PATH};
+        Command.insert(Command.end(), Arguments.begin(), Arguments.end());
+        FPid = Spawn(Command, Environment, FLog,
+                     {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
                       "QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY"});
         ASSERT_GT(FPid, 0);
         FormWindow = Capture("timeout 20 xdotool search --sync --onlyvisible --name '^Form1$'");
@@ -392,6 +398,68 @@ TEST_F(Project1AtScale2Test, SpinAndResetClicksLandOnTheirButtons) {
     EXPECT_TRUE(WaitFor([&] { return Shot(Label1Area) == One; }));
 }
 
+// The toolkit's options reach the toolkit: without DISPLAY, -display names the server the
+// window goes to, and the program runs there as it does anywhere.
+class Project1OnTheDisplayItNamesTest : public Project1Test {
+protected:
+    void SetUp() override { Launch({}, {"-display", GServer->Display}); }
+};
+
+TEST_F(Project1OnTheDisplayItNamesTest, ShowsForm1AndAnswersClicks) {
+    EXPECT_EQ(Size.X, 241);
+    EXPECT_EQ(Size.Y, 187);
+    const auto Label = Shot(Label1Area);
+    ClickAt(IncreaseHalf);
+    EXPECT_TRUE(Changes(Label1Area, Label));
+}
+
+// The program's own options and wrong arguments are answered before a display is looked for:
+// status 0 and the answer on stdout, or status 2 and one line on stderr.
+TEST(Project1CommandLine, AnswersWithoutADisplay) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        int ExitCode;
+        std::string Out;
+        std::string Err;
+    };
+    const std::string Version = "Project1 " PROJECT1_VERSION "\n";
+    const std::string Hint = "; try 'Project1 --help'\n";
+    const Case Cases[] = {
+        {{"--version"}, 0, Version, ""},
+        {{"-v"}, 0, Version, ""},
+        {{"--bogus"}, 2, "", "Project1: unknown option '--bogus'" + Hint},
+        {{"-platform=offscreen"}, 2, "", "Project1: unknown option '-platform=offscreen'" + Hint},
+        {{"file.txt"}, 2, "", "Project1: unexpected argument 'file.txt'" + Hint},
+        {{"-style"}, 2, "", "Project1: option '-style' needs a value" + Hint},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Arguments.front());
+        std::vector<std::string> Command = {PROJECT1_PATH};
+        Command.insert(Command.end(), C.Arguments.begin(), C.Arguments.end());
+        const TFinished Run =
+            RunToEnd(Command, {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                     TXServer::TempPath("options"));
+        EXPECT_EQ(Run.ExitCode, C.ExitCode);
+        EXPECT_EQ(Run.Out, C.Out);
+        EXPECT_EQ(Run.Err, C.Err);
+    }
+}
+
+TEST(Project1CommandLine, HelpListsTheProgramsAndTheToolkitsOptions) {
+    const std::vector<std::string> Unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    const TFinished Help =
+        RunToEnd({PROJECT1_PATH, "--help"}, {}, Unset, TXServer::TempPath("help"));
+    EXPECT_EQ(Help.ExitCode, 0);
+    EXPECT_EQ(Help.Err, "");
+    EXPECT_EQ(Help.Out.rfind("Usage: Project1 [OPTION]...\n", 0), 0u) << Help.Out;
+    for (const char* Option : {"\n  -h, --help ", "\n  -v, --version ", "\n  -platform NAME",
+                               "\n  -display DISPLAY ", "\n  -style STYLE "})
+        EXPECT_NE(Help.Out.find(Option), std::string::npos) << Option;
+    const TFinished Short = RunToEnd({PROJECT1_PATH, "-h"}, {}, Unset, TXServer::TempPath("h"));
+    EXPECT_EQ(Short.ExitCode, 0);
+    EXPECT_EQ(Short.Out, Help.Out);
+}
+
 // Without a display the program says so in one sentence and ends with status 1.
 TEST(Project1WithoutDisplay, SaysSoAndExitsWithStatus1) {
     const std::string Log = TXServer::TempPath("nodisplay.log");
@@ -409,14 +477,27 @@ TEST(Project1WithoutDisplay, SaysSoAndExitsWithStatus1) {
 
 // A display that cannot be reached or a windowing platform that does not exist: one sentence
 // and status 1, not the toolkit's messages and an abort.
+// The same for a display or a platform that the command line names, which win over the
+// environment's.
 TEST(Project1WithoutDisplay, UnreachableDisplaysAreOneSentenceAndStatus1) {
     struct Case {
         std::vector<std::string> Env;
+        std::vector<std::string> Arguments;
         std::string Output;
     };
     const Case Cases[] = {
-        {{"DISPLAY=:998"}, "Project1 cannot start: the display \":998\" cannot be reached.\n"},
+        {{"DISPLAY=:998"}, {}, "Project1 cannot start: the display \":998\" cannot be reached.\n"},
         {{"DISPLAY=:0", "QT_QPA_PLATFORM=nosuch"},
+         {},
+         "Project1 cannot start: the windowing platform \"nosuch\" is not available.\n"},
+        {{},
+         {"-display", ":997"},
+         "Project1 cannot start: the display \":997\" cannot be reached.\n"},
+        {{"DISPLAY=:998"},
+         {"--display", ":997"},
+         "Project1 cannot start: the display \":997\" cannot be reached.\n"},
+        {{"QT_QPA_PLATFORM=offscreen"},
+         {"-platform", "nosuch"},
          "Project1 cannot start: the windowing platform \"nosuch\" is not available.\n"},
     };
     const std::string Runtime = TXServer::TempPath("runtime-nodisplay");
@@ -425,8 +506,10 @@ TEST(Project1WithoutDisplay, UnreachableDisplaysAreOneSentenceAndStatus1) {
         const std::string Log = TXServer::TempPath("unreachable.log");
         std::vector<std::string> Env = C.Env;
         Env.push_back("XDG_RUNTIME_DIR=" + Runtime);
+        std::vector<std::string> Command = {PROJECT1_PATH};
+        Command.insert(Command.end(), C.Arguments.begin(), C.Arguments.end());
         const pid_t Pid =
-            Spawn({PROJECT1_PATH}, Env, Log, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+            Spawn(Command, Env, Log, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
         ASSERT_GT(Pid, 0);
         int ExitStatus = 0;
         waitpid(Pid, &ExitStatus, 0);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian packages that scripts/package.sh built. project1: its fields and exact file
 # list, desktop-file-validate and appstreamcli on what it ships, the manual page, the icons
-# (tests/package/check_icons.py), the unpacked program without a display and in a private Xvfb
-# server (its window, class and icon sizes, closed like a window manager closes it).
+# (tests/package/check_icons.py), the unpacked program without a display (and the version it
+# prints) and in a private Xvfb server (its window, class and icon sizes, closed like a window
+# manager closes it).
 # libslideredit1 and libslideredit-dev: their fields and control files as a shared library's,
 # their exact file lists, and the two installed with dpkg as a programmer installs them: the
 # example built against the system with find_package alone and with pkg-config alone and run in
@@ -268,11 +269,17 @@ icons() {
 }
 
 without_display() {
-    local status=0
+    local status=0 version
     env -i PATH=/usr/bin:/bin HOME="$work" "$root/usr/bin/Project1" >"$work/out" 2>"$work/err" ||
         status=$?
     echo "status $status; stderr: $(cat "$work/err")"
-    [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$no_display" ] && [ ! -s "$work/out" ]
+    [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$no_display" ] && [ ! -s "$work/out" ] ||
+        return 1
+    # Its own options need none: the version it prints is the package's.
+    version=$(env -i PATH=/usr/bin:/bin HOME="$work" "$root/usr/bin/Project1" --version) ||
+        return 1
+    echo "--version: $version"
+    [ "$version" = "Project1 $(field Version)" ]
 }
 
 # Starts the private Xvfb server that the checks below show their windows on, once.

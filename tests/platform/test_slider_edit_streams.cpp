@@ -26,8 +26,10 @@
 
 namespace {
 
+// " X,Y", appended rather than prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) about a
+// one-character literal put before a temporary string.
 std::string At(int X, int Y) {
-    return " " + std::to_string(X) + "," + std::to_string(Y);
+    return std::string(" ").append(std::to_string(X)).append(",").append(std::to_string(Y));
 }
 
 std::string ButtonName(TMouseButton Button) {

@@ -323,8 +323,13 @@ void ExpectSameInk(const TInk& Drawn, const TInk& Whole, const std::string& Text
         if (Drawn.Picture[Y] != Whole.Picture[Y]) {
             const auto [D, W] = std::mismatch(Drawn.Picture[Y].begin(), Drawn.Picture[Y].end(),
                                               Whole.Picture[Y].begin(), Whole.Picture[Y].end());
-            Where =
-                "(" + std::to_string(D - Drawn.Picture[Y].begin()) + ", " + std::to_string(Y) + ")";
+            // Appended rather than prefixed: GCC 12 at -O3 warns falsely (-Wrestrict) about a
+            // one-character literal put before a temporary string.
+            Where = std::string("(")
+                        .append(std::to_string(D - Drawn.Picture[Y].begin()))
+                        .append(", ")
+                        .append(std::to_string(Y))
+                        .append(")");
             break;
         }
     ADD_FAILURE() << "differs at " << Where << ": \"" << Text << "\""

@@ -5,16 +5,41 @@
 
 #include "platform/core/private/Internal.h"
 
+#include <span>
 #include <string_view>
 
 #include "platform/core/SysUtils.h"
 
-// Starts the toolkit once. DesktopName lets a desktop match the windows to the program's
-// installed entry. When the toolkit cannot start (a display that cannot be reached, a windowing
-// platform that does not exist), CannotStart receives the reason as a phrase and must not
-// return; the toolkit's own messages about it are held back.
+// One of the toolkit's standard command-line options, which it reads (and takes out of the
+// list) when HostStart hands it the program's arguments. It also reads each with two leading
+// dashes ("--platform").
+struct THostOption {
+    const char* Name;
+    // What follows the option as its own argument, as a usage text names it ("NAME"); nullptr
+    // for an option that takes none.
+    const char* Value;
+    // The toolkit also reads the value joined to the name, "-style=fusion".
+    bool Joined;
+    // The option says where the windows go (-display, -platform): the program needs no display
+    // from the environment then.
+    bool PlacesWindows;
+    const char* Help;
+};
+
+// Every option, in the order a usage text lists them.
+std::span<const THostOption> HostOptions();
+// The option that Argument names, or nullptr. HasValue tells whether Argument carries its value
+// itself ("-style=fusion"); an option with a Value and without one takes the next argument.
+const THostOption* HostFindOption(std::string_view Argument, bool& HasValue);
+
+// Starts the toolkit once with the program's arguments (Argv[0] its name), which must stay
+// valid until HostShutdown: the toolkit takes out the options it reads. DesktopName lets a
+// desktop match the windows to the program's installed entry. When the toolkit cannot start (a
+// display that cannot be reached, a windowing platform that does not exist), CannotStart
+// receives the reason as a phrase and must not return; the toolkit's own messages about it are
+// held back.
 using THostCannotStart = void (*)(const String& Reason);
-void HostStart(const String& DesktopName, THostCannotStart CannotStart);
+void HostStart(int& Argc, char** Argv, const String& DesktopName, THostCannotStart CannotStart);
 bool HostStarted();
 // Joins a toolkit application that the program made itself: the system colours follow its
 // palette from now on. Its command line, message handler, signal handling and windows stay the
