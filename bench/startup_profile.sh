@@ -8,25 +8,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh valgrind
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja > /dev/null
+cmake --preset default -B "$BUILD_DIR" > /dev/null
 cmake --build "$BUILD_DIR" --target Project1 project1_peer exit_on_map
 
 OUT="$BUILD_DIR/startup-profile"
 mkdir -p "$OUT"
 rm -f "$OUT"/*.out
-WORK=$(mktemp -d)
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
-for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$WORK/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+. bench/private_xvfb.sh
 
 # The instructions of one program until its map: the process started, not the helpers it may
 # fork, which callgrind profiles apart.

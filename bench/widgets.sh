@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja > /dev/null
+cmake --preset default -B "$BUILD_DIR" > /dev/null
 cmake --build "$BUILD_DIR" --target thousand_widgets
 PROGRAM="$BUILD_DIR/bench/widgets/thousand_widgets"
 
