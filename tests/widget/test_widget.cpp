@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPalette>
@@ -216,7 +217,7 @@ TEST_F(Widget, KeysStepTheValueByTheThreeSteps) {
         {Qt::Key_End, {}, 127},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(QTest::toString(C.Key));
+        SCOPED_TRACE(QKeySequence(C.Key | C.Modifiers).toString().toStdString());
         Edit->setValue(0);
         QSignalSpy Spy(Edit, &SliderEditWidget::valueChanged);
         QTest::keyClick(Edit, C.Key, C.Modifiers);
