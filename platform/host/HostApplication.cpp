@@ -1,6 +1,9 @@
 #include "platform/host/private/HostApplication.h"
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <unistd.h>
 
@@ -338,6 +341,16 @@ void HandOverPendingIcon() {
     GPendingIcon = QIcon();
 }
 
+// Start-up leaves freed blocks all through the heap (the form's text and its reader, the icon's
+// images as they were decoded, the first frame's scratch): once the first frame is up and the
+// icon made, their whole pages go back to the system rather than staying resident for the life
+// of the program.
+void ReturnFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // Hands the pending icon to the toolkit once the first frame of a top-level window has reached
 // the screen: a window that takes an icon has every size of it made at once, and nothing of it
 // is needed to show the window. A frame is painted widget by widget, the window first, and then
@@ -355,6 +368,7 @@ protected:
                 this,
                 [this] {
                     HandOverPendingIcon();
+                    ReturnFreedHeap();
                     deleteLater();
                 },
                 Qt::QueuedConnection);
