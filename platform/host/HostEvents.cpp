@@ -43,10 +43,6 @@ THostWindow* HostWindowOf(QWidget* Widget) {
     return nullptr;
 }
 
-bool HostSettingFocus() {
-    return GSettingFocus;
-}
-
 void HostSetSettingFocus(bool Setting) {
     GSettingFocus = Setting;
 }

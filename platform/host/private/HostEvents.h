@@ -24,7 +24,6 @@ THostWindow* HostWindowOf(QWidget* Widget);
 
 // Set while the platform moves the toolkit's focus itself, so the focus events that follow are
 // not reported back as the user's.
-bool HostSettingFocus();
 void HostSetSettingFocus(bool Setting);
 
 // What became of a key-down: a key without a virtual key, which the window leaves to its parent;
