@@ -2,6 +2,9 @@
 # cmake/Packaging.cmake). Gives the library packages the control fields and files Debian's own
 # tools would, where CPack 3.25 cannot:
 #
+# - the version CPACK_SLIDER_LIBRARY_VERSION for the packages named in
+#   CPACK_SLIDER_LIBRARY_PACKAGES: the library's own, where CPack gives every package the
+#   program's (their files are already named after the library's, by cmake/Packaging.cmake);
 # - "Multi-Arch: same" for the packages named in CPACK_SLIDER_MULTI_ARCH_SAME: their files sit in
 #   the architecture's own folders, or are the same on every architecture;
 # - no postinst or postrm in the packages named in CPACK_SLIDER_LDCONFIG_TRIGGERED: CPack writes
@@ -17,21 +20,40 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     endif()
     execute_process(COMMAND ${DPKG_DEB} --field ${deb} Package
         OUTPUT_VARIABLE package OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(library OFF)
     set(multi_arch OFF)
     set(triggered OFF)
+    if(package IN_LIST CPACK_SLIDER_LIBRARY_PACKAGES)
+        set(library ON)
+    endif()
     if(package IN_LIST CPACK_SLIDER_MULTI_ARCH_SAME)
         set(multi_arch ON)
     endif()
     if(package IN_LIST CPACK_SLIDER_LDCONFIG_TRIGGERED)
         set(triggered ON)
     endif()
-    if(NOT multi_arch AND NOT triggered)
+    if(NOT library AND NOT multi_arch AND NOT triggered)
         continue()
     endif()
 
     set(tree ${CPACK_TOPLEVEL_DIRECTORY}/control-${package})
     file(REMOVE_RECURSE ${tree})
     execute_process(COMMAND ${DPKG_DEB} --raw-extract ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+
+    if(library)
+        get_filename_component(name ${deb} NAME)
+        if(NOT name MATCHES "^${package}_${CPACK_SLIDER_LIBRARY_VERSION}_[^_]+\\.deb$")
+            message(FATAL_ERROR "${package}: ${name} is not named after the library's version,"
+                                " ${CPACK_SLIDER_LIBRARY_VERSION}")
+        endif()
+        file(READ ${tree}/DEBIAN/control control)
+        string(REGEX REPLACE "(^|\n)Version: [^\n]*\n"
+                             "\\1Version: ${CPACK_SLIDER_LIBRARY_VERSION}\n" control "${control}")
+        if(NOT control MATCHES "(^|\n)Version: ${CPACK_SLIDER_LIBRARY_VERSION}\n")
+            message(FATAL_ERROR "${package}: no Version field to set")
+        endif()
+        file(WRITE ${tree}/DEBIAN/control "${control}")
+    endif()
 
     if(multi_arch)
         file(READ ${tree}/DEBIAN/control control)

@@ -1,16 +1,20 @@
 # The Debian packages, one per install component, made by CPack's DEB generator (see
 # scripts/package.sh):
 #
-#   project1            the program (app/)
-#   libslideredit1      the widget's shared library, named after its SONAME (widget/)
+#   project1            the program (app/), of the program's version (PROJECT_VERSION)
+#   libslideredit2      the widget's shared library, named after its SONAME (widget/)
 #   libslideredit-dev   what a program needs to build against it, the Designer plugin included
 #
-# Included last, once every install component is known.
+# The two library packages carry the library's own version (SLIDEREDIT_VERSION), and the
+# run-time package's name follows its major version (SLIDEREDIT_RUNTIME_PACKAGE); see the top
+# CMakeLists.txt. Included last, once every install component is known.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL project1 libslideredit1 libslideredit-dev)
+set(CPACK_COMPONENTS_ALL project1 ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
 set(CPACK_PACKAGE_NAME slideredit)
+# The program's version, which CPack 3.25 gives every package it makes; the library packages
+# take theirs below.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Slider-edit maintainers")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -25,7 +29,6 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 get_target_property(SLIDEREDIT_BINARY_DIR slideredit BINARY_DIR)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${SLIDEREDIT_BINARY_DIR})
-set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 # project1: a summary line, then the text of app/debian/description.
 set(PROJECT1_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/app/debian/description)
@@ -38,11 +41,26 @@ set(CPACK_DEBIAN_PROJECT1_DESCRIPTION
 # The toolkit's platform plugins, which the program loads at run time rather than links.
 set(CPACK_DEBIAN_PROJECT1_PACKAGE_DEPENDS qt6-qpa-plugins)
 
-# libslideredit1: a shlibs file, so that what links the library depends on this package (of
+# The library packages, of the library's version: CPack would name their files after the
+# program's, so they are named here, and its post-build step below writes their Version field.
+find_program(DPKG_PROGRAM dpkg)
+if(DPKG_PROGRAM)
+    execute_process(COMMAND ${DPKG_PROGRAM} --print-architecture
+        OUTPUT_VARIABLE SLIDEREDIT_DEB_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+    foreach(package ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
+        string(TOUPPER ${package} component)
+        set(CPACK_DEBIAN_${component}_FILE_NAME
+            ${package}_${SLIDEREDIT_VERSION}_${SLIDEREDIT_DEB_ARCHITECTURE}.deb)
+    endforeach()
+endif()
+string(TOUPPER ${SLIDEREDIT_RUNTIME_PACKAGE} SLIDEREDIT_RUNTIME_COMPONENT)
+
+# libslideredit2: a shlibs file, so that what links the library depends on this package (of
 # this version or later, while the SONAME stays), and dpkg's ldconfig trigger.
-set(CPACK_DEBIAN_LIBSLIDEREDIT1_PACKAGE_NAME libslideredit1)
-set(CPACK_DEBIAN_LIBSLIDEREDIT1_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_LIBSLIDEREDIT1_DESCRIPTION
+set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_NAME ${SLIDEREDIT_RUNTIME_PACKAGE})
+set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_DESCRIPTION
     "integer editor widget for Qt 6 programs
 The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
 Widgets programs: a numeric readout, two spin buttons, a reset button
@@ -52,19 +70,21 @@ Its value follows the mouse, the wheel and the keyboard.
 This package holds the shared library.")
 # The shlibs file is written here rather than by CPack, which would also look for a SONAME in
 # the Designer plugin of the -dev package, which has none, as a plugin should not.
-set(SLIDEREDIT_SHLIBS ${CMAKE_BINARY_DIR}/debian/libslideredit1/shlibs)
+set(SLIDEREDIT_SHLIBS ${CMAKE_BINARY_DIR}/debian/${SLIDEREDIT_RUNTIME_PACKAGE}/shlibs)
 file(CONFIGURE OUTPUT ${SLIDEREDIT_SHLIBS}
-     CONTENT "libslideredit ${PROJECT_VERSION_MAJOR} libslideredit1 (>= ${PROJECT_VERSION})\n")
-set(CPACK_DEBIAN_LIBSLIDEREDIT1_PACKAGE_CONTROL_EXTRA
+     CONTENT "libslideredit ${SLIDEREDIT_VERSION_MAJOR} ${SLIDEREDIT_RUNTIME_PACKAGE}\
+ (>= ${SLIDEREDIT_VERSION})\n")
+set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_CONTROL_EXTRA
     ${SLIDEREDIT_SHLIBS} ${PROJECT_SOURCE_DIR}/widget/debian/triggers)
 
 # libslideredit-dev: the headers, the CMake package, the pkg-config file, the link to the
 # library and the Qt Designer plugin; the library of the same version, and Qt's own
-# development files, which a program building against the widget needs.
+# development files, which a program building against the widget needs. (CPack's own
+# dependencies between components would name the program's version, so it is written here.)
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_NAME libslideredit-dev)
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_SECTION libdevel)
-set(CPACK_COMPONENT_LIBSLIDEREDIT-DEV_DEPENDS libslideredit1)
-set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_DEPENDS qt6-base-dev)
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_DEPENDS
+    "${SLIDEREDIT_RUNTIME_PACKAGE} (= ${SLIDEREDIT_VERSION}), qt6-base-dev")
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_DESCRIPTION
     "integer editor widget for Qt 6 programs - development files
 The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
@@ -76,10 +96,12 @@ This package holds what a program needs to build with the widget: the
 headers, the CMake package SliderEdit, the pkg-config file slideredit, and
 a Qt Designer plugin that puts the widget in Designer's widget box.")
 
-# What CPack cannot write, its post-build step does: the Multi-Arch field, and no maintainer
-# scripts where the ldconfig trigger does their work.
-set(CPACK_SLIDER_MULTI_ARCH_SAME libslideredit1 libslideredit-dev)
-set(CPACK_SLIDER_LDCONFIG_TRIGGERED libslideredit1)
+# What CPack cannot write, its post-build step does: the library packages' version, the
+# Multi-Arch field, and no maintainer scripts where the ldconfig trigger does their work.
+set(CPACK_SLIDER_LIBRARY_PACKAGES ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
+set(CPACK_SLIDER_LIBRARY_VERSION ${SLIDEREDIT_VERSION})
+set(CPACK_SLIDER_MULTI_ARCH_SAME ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
+set(CPACK_SLIDER_LDCONFIG_TRIGGERED ${SLIDEREDIT_RUNTIME_PACKAGE})
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianControl.cmake)
 
 include(CPack)

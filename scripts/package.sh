@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds the Debian packages into build-package/ (or the folder
-# given as BUILD_DIR): project1, libslideredit1 and libslideredit-dev, from the CMake preset
+# given as BUILD_DIR): project1, libslideredit2 and libslideredit-dev, from the CMake preset
 # "package", a Release build under /usr with Debian's hardening flags, tests and benchmarks off,
 # packed by CPack.
 set -euo pipefail
@@ -18,4 +18,4 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 PRESET=package bash scripts/build.sh
 (cd "$BUILD_DIR" && cpack -G DEB)
-ls "$BUILD_DIR"/project1_*.deb "$BUILD_DIR"/libslideredit1_*.deb "$BUILD_DIR"/libslideredit-dev_*.deb
+ls "$BUILD_DIR"/project1_*.deb "$BUILD_DIR"/libslideredit2_*.deb "$BUILD_DIR"/libslideredit-dev_*.deb

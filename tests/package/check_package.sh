@@ -3,8 +3,9 @@
 # list, desktop-file-validate and appstreamcli on what it ships, the manual page, the icons
 # (tests/package/check_icons.py), the unpacked program without a display (and the version it
 # prints) and in a private Xvfb server (its window, class and icon sizes, closed like a window
-# manager closes it).
-# libslideredit1 and libslideredit-dev: their fields and control files as a shared library's,
+# manager closes it). The program's packages carry its version, the project's in CMakeLists.txt;
+# the library's carry the library's own, SLIDEREDIT_VERSION there.
+# libslideredit2 and libslideredit-dev: their fields and control files as a shared library's,
 # their exact file lists, and the two installed with dpkg as a programmer installs them: the
 # example built against the system with find_package alone and with pkg-config alone and run in
 # Xvfb, the Designer plugin found where Designer looks, then both purged. All three: apt would
@@ -39,17 +40,19 @@ EOF
 
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 designer_dir=$(qtpaths6 --plugin-dir)/designer
-libraries=(libslideredit1 libslideredit-dev)
+libraries=(libslideredit2 libslideredit-dev)
+# The library's own version, apart from the program's.
+library_version=$(sed -n 's/^set(SLIDEREDIT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
 
 # What each library package holds: every file, no more.
 expected_library_files() {
     case $1 in
-    libslideredit1)
+    libslideredit2)
         cat <<EOF
-./usr/lib/$multiarch/libslideredit.so.1
-./usr/lib/$multiarch/libslideredit.so.1.0.0
-./usr/share/doc/libslideredit1/changelog.gz
-./usr/share/doc/libslideredit1/copyright
+./usr/lib/$multiarch/libslideredit.so.2
+./usr/lib/$multiarch/libslideredit.so.2.0.0
+./usr/share/doc/libslideredit2/changelog.gz
+./usr/share/doc/libslideredit2/copyright
 EOF
         ;;
     libslideredit-dev)
@@ -159,22 +162,30 @@ contents() {
 
 # The library packages as a shared library's: named after the SONAME, a shlibs file for what
 # links it, dpkg's ldconfig trigger and no maintainer scripts, Multi-Arch, and a -dev package
-# that needs the library of its own version and Qt's development files.
+# that needs the library of its own version and Qt's development files. The library's version
+# is its own, 2.0, not the program's, and so is its changelog's.
 library_fields() {
-    local lib=${library_debs[libslideredit1]} dev=${library_debs[libslideredit-dev]}
-    local version soname package ok=0
-    version=$(sed -n 's/^project([A-Za-z0-9_]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    local lib=${library_debs[libslideredit2]} dev=${library_debs[libslideredit-dev]}
+    local version=$library_version soname changelog package ok=0
+    echo "library version $version (CMakeLists.txt)"
+    [ "$version" = 2.0 ] || ok=1
     soname=$(dpkg-deb --fsys-tarfile "$lib" |
         tar -xOf - "./usr/lib/$multiarch/libslideredit.so.$version.0" >"$work/library.so" &&
         readelf -d "$work/library.so" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
     echo "SONAME $soname"
-    [ "$soname" = libslideredit.so.1 ] || ok=1
+    [ "$soname" = libslideredit.so.2 ] || ok=1
+    changelog=$(dpkg-deb --fsys-tarfile "$lib" |
+        tar -xOf - ./usr/share/doc/libslideredit2/changelog.gz | zcat |
+        sed -n '1s/^slideredit (\([^)]*\)).*/\1/p')
+    echo "changelog $changelog"
+    [ "$changelog" = "$version" ] || ok=1
     for package in "${libraries[@]}"; do
         local file=${library_debs[$package]}
         echo "$package: $(dpkg-deb -f "$file" Version), $(dpkg-deb -f "$file" Section)," \
             "Multi-Arch: $(dpkg-deb -f "$file" Multi-Arch)"
         [ "$(dpkg-deb -f "$file" Package)" = "$package" ] || ok=1
         [ "$(dpkg-deb -f "$file" Version)" = "$version" ] || ok=1
+        [ "$(basename "$file")" = "${package}_${version}_$(dpkg --print-architecture).deb" ] || ok=1
         [ "$(dpkg-deb -f "$file" Architecture)" = "$(dpkg --print-architecture)" ] || ok=1
         [ "$(dpkg-deb -f "$file" Multi-Arch)" = same ] || ok=1
         [ -n "$(dpkg-deb -f "$file" Description | sed -n 2p)" ] || ok=1
@@ -182,22 +193,22 @@ library_fields() {
     [ "$(dpkg-deb -f "$lib" Section)" = libs ] || ok=1
     [ "$(dpkg-deb -f "$dev" Section)" = libdevel ] || ok=1
     echo "shlibs: $(dpkg-deb -I "$lib" shlibs)"
-    [ "$(dpkg-deb -I "$lib" shlibs)" = "libslideredit 1 libslideredit1 (>= $version)" ] || ok=1
+    [ "$(dpkg-deb -I "$lib" shlibs)" = "libslideredit 2 libslideredit2 (>= $version)" ] || ok=1
     [ "$(dpkg-deb -I "$lib" triggers)" = "activate-noawait ldconfig" ] || ok=1
     local script
     for script in preinst postinst prerm postrm; do
         if dpkg-deb -I "$lib" "$script" >/dev/null 2>&1; then
-            echo "libslideredit1 has a $script"
+            echo "libslideredit2 has a $script"
             ok=1
         fi
     done
-    echo "libslideredit1 Depends: $(dpkg-deb -f "$lib" Depends)"
+    echo "libslideredit2 Depends: $(dpkg-deb -f "$lib" Depends)"
     echo "libslideredit-dev Depends: $(dpkg-deb -f "$dev" Depends)"
     dpkg-deb -f "$lib" Depends | grep -q 'libqt6widgets6' || ok=1
     local depends
     depends=$(dpkg-deb -f "$dev" Depends | tr ',' '\n' | sed 's/^ *//')
-    grep -qxF "libslideredit1 (= $version)" <<<"$depends" ||
-        { echo "no libslideredit1 (= $version)"; ok=1; }
+    grep -qxF "libslideredit2 (= $version)" <<<"$depends" ||
+        { echo "no libslideredit2 (= $version)"; ok=1; }
     grep -qx 'qt6-base-dev' <<<"$depends" || { echo "no qt6-base-dev"; ok=1; }
     return $ok
 }
@@ -215,24 +226,24 @@ library_contents() {
     done
     # The library and the plugin are stripped.
     local unpacked=$work/libraries
-    dpkg-deb -x "${library_debs[libslideredit1]}" "$unpacked"
+    dpkg-deb -x "${library_debs[libslideredit2]}" "$unpacked"
     dpkg-deb -x "${library_debs[libslideredit-dev]}" "$unpacked"
-    file -L "$unpacked/usr/lib/$multiarch/libslideredit.so.1" | grep -q ', stripped' || ok=1
+    file -L "$unpacked/usr/lib/$multiarch/libslideredit.so.2" | grep -q ', stripped' || ok=1
     file "$unpacked$designer_dir/libslideredit_designer.so" | grep -q ', stripped' || ok=1
     return $ok
 }
 
 installable() {
     apt-get install --simulate --no-install-recommends "./$deb" \
-        "./${library_debs[libslideredit1]}" "./${library_debs[libslideredit-dev]}" \
+        "./${library_debs[libslideredit2]}" "./${library_debs[libslideredit-dev]}" \
         >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
-    grep -E '^Inst (project1|libslideredit1|libslideredit-dev) ' "$work/apt.log"
+    grep -E '^Inst (project1|libslideredit2|libslideredit-dev) ' "$work/apt.log"
 }
 
 lintian_clean() {
     local status=0
     lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
-        "${library_debs[libslideredit1]}" "${library_debs[libslideredit-dev]}" \
+        "${library_debs[libslideredit2]}" "${library_debs[libslideredit-dev]}" \
         >"$work/lintian.log" 2>&1 || status=$?
     grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
     return $status
@@ -358,7 +369,7 @@ installed_libraries() {
         fi
     done
     installed_libraries=1
-    dpkg -i "${library_debs[libslideredit1]}" "${library_debs[libslideredit-dev]}" \
+    dpkg -i "${library_debs[libslideredit2]}" "${library_debs[libslideredit-dev]}" \
         >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; return 1; }
     local ok=0 flags="-Wall -Wextra -Werror -pedantic"
     echo "find_package:"
@@ -368,7 +379,9 @@ installed_libraries() {
         { cat "$work/example.log"; ok=1; }
     grep -q "SliderEdit_DIR:PATH=/usr/lib/$multiarch/cmake/SliderEdit" \
         "$work/example/CMakeCache.txt" || { echo "SliderEdit not found in /usr"; ok=1; }
-    echo "pkg-config: $(pkg-config --cflags --libs slideredit)"
+    echo "pkg-config: $(pkg-config --modversion slideredit):" \
+        "$(pkg-config --cflags --libs slideredit)"
+    [ "$(pkg-config --modversion slideredit)" = "$library_version" ] || ok=1
     # shellcheck disable=SC2046,SC2086
     g++ -std=c++17 $flags examples/main.cpp -o "$work/pkgconfig-example" \
         $(pkg-config --cflags --libs slideredit) || ok=1
@@ -393,7 +406,7 @@ installed_libraries() {
             echo "left after the purge: ${path#.}"
             ok=1
         fi
-    done < <(expected_library_files libslideredit1; expected_library_files libslideredit-dev)
+    done < <(expected_library_files libslideredit2; expected_library_files libslideredit-dev)
     return $ok
 }
 

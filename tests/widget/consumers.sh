@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Programs outside the project use the installed library as its users would: the build tree is
 # installed into a fresh prefix, the example is built with find_package alone and a small program
-# with pkg-config alone, both as C++17 with every warning an error, and both run. A program that
-# asks for another major version is refused at configure time.
+# with pkg-config alone, both as C++17 with every warning an error, and both run. The installed
+# library is libslideredit.so.2, of version 2.0 for CMake and pkg-config alike, and a program
+# that asks for another major version is refused at configure time.
 #
 #   consumers.sh BUILD_DIR SOURCE_DIR WORK_DIR COMPILER_FLAGS...
 set -euo pipefail
@@ -30,22 +31,37 @@ cmake --build "$WORK/example" > "$WORK/example-build.log"
 echo "== pkg-config"
 LIBDIR=$(dirname "$(find "$PREFIX" -name slideredit.pc)")
 CFLAGS_LIBS=$(PKG_CONFIG_PATH="$LIBDIR" pkg-config --cflags --libs slideredit)
+MODVERSION=$(PKG_CONFIG_PATH="$LIBDIR" pkg-config --modversion slideredit)
+[ "$MODVERSION" = 2.0 ] || { echo "pkg-config says slideredit $MODVERSION, not 2.0"; exit 1; }
 # shellcheck disable=SC2086
 g++ -std=c++17 $FLAGS "$SOURCE/examples/main.cpp" -o "$WORK/pkgconfig-example" $CFLAGS_LIBS \
     -Wl,-rpath,"$(dirname "$LIBDIR")"
 "$WORK/pkgconfig-example" --check
 
+echo "== the library's version"
+SONAME=$(readelf -d "$(dirname "$LIBDIR")/libslideredit.so" |
+    sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
+[ "$SONAME" = libslideredit.so.2 ] || { echo "SONAME $SONAME, not libslideredit.so.2"; exit 1; }
+[ -f "$(dirname "$LIBDIR")/libslideredit.so.2.0.0" ] || { echo "no libslideredit.so.2.0.0"; exit 1; }
+grep -qF 'set(PACKAGE_VERSION "2.0")' \
+    "$(dirname "$LIBDIR")/cmake/SliderEdit/SliderEditConfigVersion.cmake" ||
+    { echo "the CMake package is not version 2.0"; exit 1; }
+echo "$SONAME, CMake package and pkg-config 2.0"
+
 echo "== another major version"
-mkdir -p "$WORK/wrong-version"
-cat > "$WORK/wrong-version/CMakeLists.txt" <<'CMAKE'
+# The major version before (the ABI before QAbstractSlider) and one after: both refused.
+for major in 1 3; do
+    mkdir -p "$WORK/version-$major"
+    cat > "$WORK/version-$major/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.16)
-project(WrongVersion LANGUAGES CXX)
-find_package(SliderEdit 2 CONFIG REQUIRED)
+project(OtherVersion LANGUAGES CXX)
+find_package(SliderEdit $major CONFIG REQUIRED)
 CMAKE
-if cmake -S "$WORK/wrong-version" -B "$WORK/wrong-version/build" \
-    -DCMAKE_PREFIX_PATH="$PREFIX" > "$WORK/wrong-version.log" 2>&1; then
-    echo "find_package(SliderEdit 2) was accepted"
-    exit 1
-fi
-grep -q 'version: 1.0' "$WORK/wrong-version.log" || { cat "$WORK/wrong-version.log"; exit 1; }
-echo "refused, as it names the installed version 1.0"
+    if cmake -S "$WORK/version-$major" -B "$WORK/version-$major/build" \
+        -DCMAKE_PREFIX_PATH="$PREFIX" > "$WORK/version-$major.log" 2>&1; then
+        echo "find_package(SliderEdit $major) was accepted"
+        exit 1
+    fi
+    grep -q 'version: 2.0' "$WORK/version-$major.log" || { cat "$WORK/version-$major.log"; exit 1; }
+    echo "find_package(SliderEdit $major) refused, as it names the installed version 2.0"
+done
