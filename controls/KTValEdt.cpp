@@ -159,7 +159,28 @@ void TSliderEdit::GetAccessibleInfo(TAccessibleInfo& Info) {
 }
 
 void TSliderEdit::SetAccessibleValue(int Value) {
-    SetValue(Value);
+    UserRequest(urAccessible, false, Value);
+}
+
+AnsiString TSliderEdit::ReadoutText() const {
+    return AnsiString::FromBytes(IntToStr(FValue));
+}
+
+void TSliderEdit::ReadoutChanged() {
+    Invalidate();
+}
+
+void TSliderEdit::UserRequest(TUserRequest Request, bool /*Decrease*/, int Value) {
+    if (Request != urRelease)
+        SetValue(Value);
+}
+
+void TSliderEdit::SetInvertedRuler(bool Value) {
+    StoreAndRepaint(FInvertedRuler, Value);
+}
+
+void TSliderEdit::SetMirrored(bool Value) {
+    StoreAndRepaint(FMirrored, Value);
 }
 
 void TSliderEdit::SetMaxValue(int Value) {
@@ -294,19 +315,22 @@ int TSliderEdit::ValueToPos(int V) const {
 // the order decides the rounding of near-ties. Differences are 64-bit, so an inverted range
 // divides by its negative width instead of overflowing.
 int TSliderEdit::ValueToPos(int V, const TTrack& Track) {
-    if (Track.MaxValue == Track.MinValue)
-        return 0;
-    const long double Q =
-        static_cast<long double>(Track.Length) /
-        static_cast<long double>(static_cast<int64_t>(Track.MaxValue) - Track.MinValue);
-    const long double P = Q * static_cast<long double>(static_cast<int64_t>(V) - Track.MinValue);
-    return RoundToInt(P);
+    int Pos = 0;
+    if (Track.MaxValue != Track.MinValue) {
+        const long double Q =
+            static_cast<long double>(Track.Length) /
+            static_cast<long double>(static_cast<int64_t>(Track.MaxValue) - Track.MinValue);
+        Pos = RoundToInt(Q * static_cast<long double>(static_cast<int64_t>(V) - Track.MinValue));
+    }
+    return Track.Inverted ? ClampToInt(int64_t{Track.Length} - Pos) : Pos;
 }
 
 // The inverse of ValueToPos with the same order: Pos / Length first, then times the range.
 // Positions beyond either end are no value, not the nearest end. A track of length 0 has a
 // single position where every value would sit, so it tells nothing either.
 std::optional<int> TSliderEdit::PosToValue(int64_t Pos, const TTrack& Track) {
+    if (Track.Inverted)
+        Pos = Track.Length - Pos;
     if (Track.Length <= 0 || Pos < 0 || Pos > Track.Length || Track.MaxValue == Track.MinValue)
         return std::nullopt;
     const int64_t Range = int64_t{Track.MaxValue} - Track.MinValue;
@@ -365,7 +389,7 @@ bool StrictlyInside(const TRect& R, int X, int Y) {
 void TSliderEdit::StepValue(bool Decrease, TShiftState Shift) {
     const int Step = StepFor(Shift);
     FPressed = Decrease ? ppDecrease : ppIncrease;
-    SetValue(Stepped(Decrease, Step));
+    UserRequest(StepRequest(Shift), Decrease, Stepped(Decrease, Step));
 }
 
 int TSliderEdit::StepFor(TShiftState Shift) const {
@@ -376,6 +400,14 @@ int TSliderEdit::StepFor(TShiftState Shift) const {
     return FSmallChange;
 }
 
+TUserRequest TSliderEdit::StepRequest(TShiftState Shift) const {
+    if (Shift.Contains(ssShift))
+        return urMediumStep;
+    if (Shift.Contains(ssCtrl))
+        return urLargeStep;
+    return urSmallStep;
+}
+
 int TSliderEdit::Stepped(bool Decrease, int Step) const {
     return ClampToInt(Decrease ? int64_t{FValue} - Step : int64_t{FValue} + Step);
 }
@@ -384,8 +416,10 @@ int TSliderEdit::Stepped(bool Decrease, int Step) const {
 // and the pressed look alone. While a mouse button is held on the control the wheel does
 // nothing (and goes nowhere else). An event handler that takes the notch has the last word.
 bool TSliderEdit::WheelStep(bool Decrease, TShiftState Shift) {
-    if (!FMouseHeld)
-        SetValue(Stepped(Decrease, StepFor(Shift)));
+    if (!FMouseHeld) {
+        Decrease = Decrease != FInvertedKeys;
+        UserRequest(StepRequest(Shift), Decrease, Stepped(Decrease, StepFor(Shift)));
+    }
     return true;
 }
 
@@ -401,29 +435,31 @@ bool TSliderEdit::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
 void TSliderEdit::KeyDown(WORD& Key, TShiftState Shift) {
     switch (Key) {
     case VK_LEFT:
-    case VK_DOWN:
-        StepValue(true, Shift);
-        break;
     case VK_RIGHT:
+        KeyStep((Key == VK_LEFT) != FMirrored, Shift);
+        break;
+    case VK_DOWN:
+        KeyStep(true, Shift);
+        break;
     case VK_UP:
-        StepValue(false, Shift);
+        KeyStep(false, Shift);
         break;
     case VK_PRIOR:
         Shift << ssShift;
-        StepValue(false, Shift);
+        KeyStep(false, Shift);
         break;
     case VK_NEXT:
         Shift << ssShift;
-        StepValue(true, Shift);
+        KeyStep(true, Shift);
         break;
     case VK_HOME:
-        SetValue(FMinValue);
+        UserRequest(urMinimum, true, FMinValue);
         break;
     case VK_END:
-        SetValue(FMaxValue);
+        UserRequest(urMaximum, false, FMaxValue);
         break;
     case VK_0:
-        SetValue(0);
+        UserRequest(urZero, false, 0);
         break;
     default:
         break;
@@ -439,6 +475,7 @@ void TSliderEdit::KeyUp(WORD& Key, TShiftState Shift) {
 }
 
 // Pixel arithmetic wraps like 32-bit registers, since the sizes are unchecked property values.
+// The hit zones are those of the unmirrored layout: a pointer is tested at its LayoutX.
 TRect TSliderEdit::SpinHitZone() const {
     const TRect R = InnerRect();
     if (FRulerDirection == rdHorizontal) {
@@ -474,14 +511,15 @@ void TSliderEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     TCustomControl::MouseDown(Button, Shift, X, Y);
     FMouseHeld = true;
     SetFocus();
+    const int LX = LayoutX(X);
     const TRect Spin = SpinHitZone();
-    if (StrictlyInside(Spin, X, Y)) {
+    if (StrictlyInside(Spin, LX, Y)) {
         const int Split = WrapAdd(Spin.Left, WrapSub(Spin.Right, Spin.Left) / 2);
-        StepValue(X > Split, Shift);
+        StepValue(LX > Split, Shift);
     }
-    if (StrictlyInside(ResetHitZone(), X, Y)) {
+    if (StrictlyInside(ResetHitZone(), LX, Y)) {
         FPressed = ppReset;
-        SetValue(0);
+        UserRequest(urZero, false, 0);
     }
     if (Shift.Contains(ssLeft))
         MouseMove(Shift, X, Y);
@@ -491,8 +529,8 @@ void TSliderEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 // the track) leaves Value where it is.
 void TSliderEdit::MouseMove(TShiftState Shift, int X, int Y) {
     if (Shift.Contains(ssLeft)) {
-        if (const std::optional<int> Dragged = PosToValue(DragPos(X, Y), Track()))
-            SetValue(*Dragged);
+        if (const std::optional<int> Dragged = PosToValue(DragPos(LayoutX(X), Y), Track()))
+            UserRequest(urDrag, false, *Dragged);
     }
     TCustomControl::MouseMove(Shift, X, Y);
 }
@@ -502,6 +540,7 @@ void TSliderEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
     FMouseHeld = false;
     FPressed = ppNone;
     Invalidate();
+    UserRequest(urRelease, false, FValue);
 }
 
 void TSliderEdit::WMSetFocus(TMessage& Message) {

@@ -17,10 +17,12 @@ enum TTickStyle { tsNone, tsMinMax, tsAll };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 
 // A track of Length pixels over the values MinValue..MaxValue.
+// With Inverted, positions count from the other end: the maximum lies at 0.
 struct TTrack {
     int Length = 0;
     int MinValue = 0;
     int MaxValue = 0;
+    bool Inverted = false;
 };
 
 // Where the ruler's ticks go. A position along the ruler is an X in the horizontal layout and a
@@ -38,6 +40,19 @@ struct TTickLayout {
 };
 
 class TSliderEdit;
+
+// What the user's input asks of the value (TSliderEdit::UserRequest).
+enum TUserRequest {
+    urSmallStep,  // an arrow key, a spin button or a notch of the wheel
+    urMediumStep, // the same with Shift, or Page Up and Page Down
+    urLargeStep,  // the same with Ctrl
+    urMinimum,    // Home
+    urMaximum,    // End
+    urZero,       // the 0 key or the reset button
+    urDrag,       // the left button held on the ruler: the thumb follows the pointer
+    urRelease,    // the left button let go, which ends a drag
+    urAccessible  // a value an assistive tool sets
+};
 
 // The control's eight colours and the two thumb shades derived from SliderBorder. Every change
 // repaints the owning control.
@@ -129,6 +144,22 @@ public:
 
     TNotifyEvent OnChange;
 
+    // Not stored with the form; for hosts that offer the control elsewhere.
+    // The ruler's maximum at its left end (or at the bottom in the vertical layout).
+    bool InvertedRuler() const { return FInvertedRuler; }
+    void SetInvertedRuler(bool Value);
+    // The keys and the wheel step the other way; Home and End stay.
+    bool InvertedKeys() const { return FInvertedKeys; }
+    void SetInvertedKeys(bool Value) { FInvertedKeys = Value; }
+    // The whole picture mirrored left to right, its texts still reading left to right, and the
+    // Left and Right keys swapped: the layout of a right-to-left language.
+    bool Mirrored() const { return FMirrored; }
+    void SetMirrored(bool Value);
+    // The readout's rectangle, where the value shows, in client coordinates.
+    TRect ReadoutRect() const;
+    // The readout's text changed without a change of Value: it is painted afresh.
+    void ReadoutChanged();
+
     // The travel of the thumb in pixels; zero or negative when the control is too small.
     int TrackLength() const;
     // The distance of V from the start of the track, in pixels.
@@ -149,6 +180,13 @@ protected:
     void Loaded() override;
     void Paint() override;
     virtual void Change();
+    // What the readout shows; Value in decimal unless a host says otherwise. Windows-1251 bytes.
+    virtual AnsiString ReadoutText() const;
+    // Every change of the value the user asks for comes here, with the value the control would
+    // take (Value; none for urRelease) and, for a step, its direction after the inversions. The
+    // control takes the value; a host that turns the user's input into actions of its own
+    // overrides it.
+    virtual void UserRequest(TUserRequest Request, bool Decrease, int Value);
     // Assistive tools see a slider over Value that steps by SmallChange, and set Value.
     void GetAccessibleInfo(TAccessibleInfo& Info) override;
     void SetAccessibleValue(int Value) override;
@@ -186,7 +224,9 @@ private:
     int NumHeight() const;
     // The client rectangle deflated by BevelWidth + BorderWidth, whatever the bevel style.
     TRect InnerRect() const;
-    TTrack Track() const { return {TrackLength(), FMinValue, FMaxValue}; }
+    TTrack Track() const { return {TrackLength(), FMinValue, FMaxValue, FInvertedRuler}; }
+    // A pointer's X as the unmirrored layout sees it.
+    int LayoutX(int X) const { return FMirrored ? Width() - 1 - X : X; }
 
     // Painting.
     // The painted zones. The hit tests of the input code use formulas of their own, which match
@@ -197,11 +237,20 @@ private:
     TRect PaintedZeroZone(const TRect& Inner) const;
     TRect PaintedRulerZone(const TRect& Inner) const;
     TRect PaintedZeroButton(const TRect& ZeroZone) const;
+    // The readout: the top NumHeight rows of the display zone.
+    TRect ReadoutZone(const TRect& Display) const;
     TRect PaintedGroove(const TRect& RulerZone) const;
     TRect PaintedThumb(const TRect& RulerZone) const;
     TRect FocusFrameRect() const;
     void PaintDisplay(TCanvas* Canvas, TRect Rect);
     void PaintZeroButton(TCanvas* Canvas, TRect Rect);
+    // The readout's value and the reset button's caption, in the picture as it shows. In the
+    // mirrored layout they are drawn after the picture is turned.
+    void PaintReadoutText(TCanvas* Canvas, TRect Readout);
+    void PaintZeroCaption(TCanvas* Canvas, TRect Button);
+    // Turns the picture left to right.
+    void MirrorPicture();
+    TRect MirroredRect(const TRect& R) const;
     void PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
     // One tick: two strokes of Length pixels, either side of the groove's middle.
     void DrawTick(TCanvas* Canvas, int64_t Along, int64_t Middle, int64_t Length) const;
@@ -210,8 +259,11 @@ private:
     // Input.
     // Steps Value by the step the shift state chooses and shows the matching spin half pressed.
     void StepValue(bool Decrease, TShiftState Shift);
+    // A step of a key or a notch: the other way when the keys are inverted.
+    void KeyStep(bool Decrease, TShiftState Shift) { StepValue(Decrease != FInvertedKeys, Shift); }
     // The step the shift state chooses: Shift medium, else Ctrl large, else small.
     int StepFor(TShiftState Shift) const;
+    TUserRequest StepRequest(TShiftState Shift) const;
     // Value one step up or down, saturated at the ends of the int range.
     int Stepped(bool Decrease, int Step) const;
     // One notch of the wheel.
@@ -248,6 +300,9 @@ private:
     mutable bool FNumHeightMeasured = false;
     int FPressed = ppNone;
     bool FMouseHeld = false;
+    bool FInvertedRuler = false;
+    bool FInvertedKeys = false;
+    bool FMirrored = false;
 };
 
 // Registers TSliderEdit with the form reader; once is enough, and more calls do nothing. Every

@@ -3,6 +3,7 @@
 
 #include "controls/KTValEdt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -131,22 +132,62 @@ void TSliderEdit::Paint() {
     C->FillRect(Background);
 
     const TRect Inner = Inset(Background, FBorderWidth);
-    PaintDisplay(C, PaintedDisplayZone(Inner));
-    PaintZeroButton(C, PaintedZeroZone(Inner));
+    const TRect Display = PaintedDisplayZone(Inner);
+    const TRect ZeroZone = PaintedZeroZone(Inner);
+    PaintDisplay(C, Display);
+    PaintZeroButton(C, ZeroZone);
     PaintRuler(C, PaintedRulerZone(Inner), !FMouseHeld);
 
+    // Mirrored, the picture is turned and then the texts are drawn into it, so they still read
+    // left to right.
+    if (FMirrored) {
+        MirrorPicture();
+        PaintReadoutText(C, MirroredRect(ReadoutZone(Display)));
+        PaintZeroCaption(C, MirroredRect(PaintedZeroButton(ZeroZone)));
+    }
+
     Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+TRect TSliderEdit::ReadoutZone(const TRect& Display) const {
+    return SatRect(Display.Left, Display.Top, Display.Right, Wide(Display.Top) + NumHeight());
+}
+
+TRect TSliderEdit::ReadoutRect() const {
+    const TRect Readout =
+        ReadoutZone(PaintedDisplayZone(Inset(PaintedBackgroundRect(), FBorderWidth)));
+    return FMirrored ? MirroredRect(Readout) : Readout;
+}
+
+TRect TSliderEdit::MirroredRect(const TRect& R) const {
+    const int64_t W = Width();
+    return SatRect(W - R.Right, R.Top, W - R.Left, R.Bottom);
+}
+
+// Row by row in device pixels; the bitmap is the control's size.
+void TSliderEdit::MirrorPicture() {
+    const int Width = FBitmap->DeviceWidth();
+    for (int Row = 0; Row < FBitmap->DeviceHeight(); ++Row) {
+        uint32_t* Line = FBitmap->ScanLine(Row);
+        std::reverse(Line, Line + Width);
+    }
+}
+
+void TSliderEdit::PaintReadoutText(TCanvas* Canvas, TRect Readout) {
+    Canvas->Brush()->SetColor(FColors->NumBackground());
+    Canvas->Font()->Assign(Font());
+    DrawTextRect(Canvas, ReadoutText(), Readout, kCentredLine);
 }
 
 void TSliderEdit::PaintDisplay(TCanvas* Canvas, TRect Rect) {
     const TRect& D = Rect;
 
     // Readout: the value on NumBackground in a sunken frame.
-    TRect Readout = SatRect(D.Left, D.Top, D.Right, Wide(D.Top) + NumHeight());
+    const TRect Readout = ReadoutZone(D);
     Canvas->Brush()->SetColor(FColors->NumBackground());
     Canvas->FillRect(Readout);
-    Canvas->Font()->Assign(Font());
-    DrawTextRect(Canvas, AnsiString::FromBytes(IntToStr(FValue)), Readout, kCentredLine);
+    if (!FMirrored)
+        PaintReadoutText(Canvas, Readout);
     DrawBevel(Canvas, Readout, false, false);
 
     // Spin buttons side by side at the bottom: up (increase) left, down (decrease) right. They
@@ -174,7 +215,12 @@ void TSliderEdit::PaintZeroButton(TCanvas* Canvas, TRect Rect) {
     Canvas->FillRect(Button);
     DrawBevel(Canvas, Button, FPressed != ppReset, true);
 
-    // Caption "0" on a transparent background; the brush goes back to solid for the fills.
+    if (!FMirrored)
+        PaintZeroCaption(Canvas, Button);
+}
+
+// Caption "0" on a transparent background; the brush goes back to solid for the fills.
+void TSliderEdit::PaintZeroCaption(TCanvas* Canvas, TRect Button) {
     TFont* F = Canvas->Font();
     F->SetName("Small Fonts");
     F->SetSize(6);

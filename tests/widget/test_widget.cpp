@@ -168,7 +168,7 @@ TEST_F(Widget, ColoursFollowThePaletteUntilSetAndReturnOnReset) {
     EXPECT_EQ(Edit->backgroundColor().rgb(), P.color(QPalette::Button).rgb());
 }
 
-TEST_F(Widget, EveryChangeOfTheValueIsSignalledOnceClampedAsTheEditorClampsIt) {
+TEST_F(Widget, EveryChangeOfTheValueIsSignalledOnceClampedAsQAbstractSliderClampsIt) {
     struct Case {
         const char* What;
         std::function<void(SliderEditWidget&)> Change;
@@ -182,7 +182,7 @@ TEST_F(Widget, EveryChangeOfTheValueIsSignalledOnceClampedAsTheEditorClampsIt) {
         {"below the range", [](SliderEditWidget& E) { E.setValue(INT_MIN); }, {-128}, -128},
         {"a range above the value", [](SliderEditWidget& E) { E.setRange(10, 20); }, {10}, 10},
         {"a maximum below the value", [](SliderEditWidget& E) { E.setMaximum(-5); }, {-5}, -5},
-        {"an inverted range", [](SliderEditWidget& E) { E.setRange(50, -50); }, {50, -50}, -50},
+        {"a maximum below the minimum", [](SliderEditWidget& E) { E.setRange(50, -50); }, {50}, 50},
         {"a property write", [](SliderEditWidget& E) { E.setProperty("value", 9); }, {9}, 9},
     };
     for (const Case& C : Cases) {

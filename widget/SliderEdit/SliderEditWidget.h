@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractSlider>
 #include <QColor>
-#include <QWidget>
+#include <QString>
+#include <QValidator>
 
 #include <memory>
 
@@ -10,31 +12,54 @@
 class SliderEditWidgetPrivate;
 
 /**
- * @brief An integer editor: a numeric readout, two spin buttons, a "0" reset button and a ruler
- * with ticks and a 3D thumb.
+ * @brief An integer editor: a numeric readout one can type into, two spin buttons, a "0" reset
+ * button and a ruler with ticks and a 3D thumb.
  *
- * The value lies between minimum() and maximum(). The user changes it with the mouse (a press
- * or a drag along the ruler, the spin buttons, the reset button), with the wheel, and once the
- * widget has the focus with the keyboard: the arrow keys step by singleStep(), Page Up and
- * Page Down by pageStep(), Home and End go to the ends of the range and 0 to zero. Shift makes a
- * step a pageStep(), Ctrl a largeStep().
+ * A QAbstractSlider: the value lies between minimum() and maximum(), and Qt's whole slider
+ * contract holds, with the same signals in the same order. The user changes the value with the
+ * mouse (a press or a drag along the ruler, the spin buttons, the reset button), with the wheel,
+ * and once the widget has the focus with the keyboard; each change is an action of the slider
+ * (actionTriggered() comes before the value changes):
  *
- * Every change of the value, made by the user or by the program, emits valueChanged().
+ * - the arrow keys take a single step (SliderSingleStepAdd, SliderSingleStepSub), Page Up and
+ *   Page Down a page step, Home and End go to the ends of the range; with Shift an arrow takes a
+ *   page step, with Ctrl a largeStep() (SliderMove);
+ * - the spin buttons and each notch of the wheel take a single step (a page step with Shift, a
+ *   largeStep() with Ctrl); the "0" key and the "0" button go to zero, or the nearest end of the
+ *   range (SliderMove);
+ * - a press on the ruler jumps there and the thumb follows the pointer while the button is held:
+ *   sliderPressed(), then sliderMoved() for every move (with tracking() on, actionTriggered() and
+ *   valueChanged() too), then sliderReleased(); with tracking() off the value changes once, after
+ *   sliderReleased().
+ *
+ * invertedAppearance() puts the minimum at the right end (or the top) of the ruler;
+ * invertedControls() reverses the keys and the wheel, Home and End excepted, as for QSlider. A
+ * right-to-left layoutDirection() mirrors the whole widget and its Left and Right keys; the
+ * texts still read left to right.
+ *
+ * The readout is also a spin box's: a digit 1 to 9 or a minus typed while the widget has the
+ * focus starts typing a value (the text starts with that character), and so do F2 and a double
+ * click on the readout (with the whole text selected). Enter, Tab or a click elsewhere commits
+ * the typed value, moved into the range; Escape brings back the value from before; Up and Down
+ * step it; a text that is no number is refused. The readout shows prefix(), textFromValue() and
+ * suffix(), or specialValueText() at the minimum, as QSpinBox does; a subclass that overrides
+ * textFromValue() and valueFromText() shows and accepts its own notation. While the readout is
+ * not being typed into, the "0" key keeps its meaning.
  *
  * The widget draws every pixel itself. Its colours follow the application's palette until a
  * colour is set; the readout uses the widget's font(), in bold unless the font says otherwise.
  * It takes whatever size its layout gives it; sizeHint() is 36 x 140 for the default vertical
  * orientation and 140 x 36 for a horizontal one.
  *
- * Property values are taken as they come, the way the editor takes them: an inverted range, a
- * negative size or a huge step never crashes nor overflows; what makes no sense draws little or
- * nothing.
+ * Property values are taken as they come: a negative size or a huge step never crashes nor
+ * overflows; what makes no sense draws little or nothing.
  *
  * @code
- * auto* Edit = new SliderEditWidget(Dialog);
- * Edit->setOrientation(Qt::Horizontal);
- * Edit->setRange(-50, 50);
- * connect(Edit, &SliderEditWidget::valueChanged, SpinBox, &QSpinBox::setValue);
+ * auto* Gain = new SliderEditWidget(Qt::Horizontal, Dialog);
+ * Gain->setRange(-60, 12);
+ * Gain->setSuffix(" dB");
+ * Gain->setTracking(false);
+ * connect(Gain, &QAbstractSlider::valueChanged, Mixer, &Mixer::setGain);
  * @endcode
  *
  * @image html horizontal-default.png "A horizontal editor (201 x 36) with the default properties"
@@ -42,22 +67,20 @@ class SliderEditWidgetPrivate;
  * More pictures, one for each look the properties and the user give it, are in the
  * @ref gallery "gallery".
  */
-class SLIDEREDIT_EXPORT SliderEditWidget : public QWidget {
+class SLIDEREDIT_EXPORT SliderEditWidget : public QAbstractSlider {
     Q_OBJECT
-    /// The value, within minimum() and maximum(); 0 by default.
-    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
-    /// The lowest value; -128 by default.
-    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
-    /// The highest value; 127 by default.
-    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
-    /// The small step: arrow keys, spin buttons and the wheel; 1 by default.
-    Q_PROPERTY(int singleStep READ singleStep WRITE setSingleStep)
-    /// The medium step: Page Up, Page Down and any step with Shift; 10 by default.
-    Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep)
     /// The large step: any step with Ctrl; 100 by default.
     Q_PROPERTY(int largeStep READ largeStep WRITE setLargeStep)
-    /// The direction of the ruler, and with it the whole layout; Qt::Vertical by default.
-    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)
+    /// The text shown before the value in the readout; empty by default.
+    Q_PROPERTY(QString prefix READ prefix WRITE setPrefix)
+    /// The text shown after the value in the readout; empty by default.
+    Q_PROPERTY(QString suffix READ suffix WRITE setSuffix)
+    /// The text the readout shows at the minimum instead of the value; empty (none) by default.
+    Q_PROPERTY(QString specialValueText READ specialValueText WRITE setSpecialValueText)
+    /// What the readout shows now.
+    Q_PROPERTY(QString text READ text)
+    /// Whether typing changes the value at each keystroke that makes one; true by default.
+    Q_PROPERTY(bool keyboardTracking READ keyboardTracking WRITE setKeyboardTracking)
     /// Which ticks the ruler shows; AllTicks by default.
     Q_PROPERTY(TickStyle tickStyle READ tickStyle WRITE setTickStyle)
     /// The width of the readout in the horizontal layout, in pixels; 30 by default.
@@ -127,32 +150,32 @@ public:
     /// Destroys the editor.
     ~SliderEditWidget() override;
 
-    /// The current value, between minimum() and maximum(); 0 until set.
-    int value() const;
-    /// The lowest value; -128 by default.
-    int minimum() const;
-    /// Sets the lowest value; a value below it moves up to it (and emits valueChanged()).
-    void setMinimum(int minimum);
-    /// The highest value; 127 by default.
-    int maximum() const;
-    /// Sets the highest value; a value above it moves down to it (and emits valueChanged()).
-    void setMaximum(int maximum);
-
-    /// The small step, taken by the arrow keys, the spin buttons and the wheel; 1 by default.
-    int singleStep() const;
-    /// Sets the small step.
-    void setSingleStep(int step);
-    /// The medium step, taken by Page Up, Page Down and any step with Shift; 10 by default.
-    int pageStep() const;
-    /// Sets the medium step.
-    void setPageStep(int step);
     /// The large step, taken by any step with Ctrl; 100 by default.
     int largeStep() const;
     /// Sets the large step.
     void setLargeStep(int step);
 
-    /// The direction of the ruler; Qt::Vertical unless given to the constructor or set.
-    Qt::Orientation orientation() const;
+    /// The text shown before the value in the readout; empty by default.
+    QString prefix() const;
+    /// Sets the text shown before the value.
+    void setPrefix(const QString& prefix);
+    /// The text shown after the value in the readout, such as " dB"; empty by default.
+    QString suffix() const;
+    /// Sets the text shown after the value.
+    void setSuffix(const QString& suffix);
+    /// The text the readout shows at the minimum instead of the value, such as "Auto"; empty by
+    /// default, which shows the minimum as any other value.
+    QString specialValueText() const;
+    /// Sets the text shown at the minimum; typing it commits the minimum.
+    void setSpecialValueText(const QString& text);
+    /// What the readout shows now: specialValueText() at the minimum if there is one, else
+    /// prefix(), textFromValue() and suffix(). While the user types, the text being typed.
+    QString text() const;
+    /// Whether typing changes the value at each keystroke that makes a value in the range (true,
+    /// the default), or only when the typed value is committed (false).
+    bool keyboardTracking() const;
+    /// Sets whether typing changes the value at each keystroke.
+    void setKeyboardTracking(bool enable);
 
     /// Which ticks the ruler shows; AllTicks by default.
     TickStyle tickStyle() const;
@@ -253,20 +276,41 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    /// Sets the value, moved into the range; emits valueChanged() when it changes.
-    void setValue(int value);
-    /// Sets minimum() and then maximum().
-    void setRange(int minimum, int maximum);
-    /// Turns the editor on its side; the size hint and the size policy turn with it.
-    void setOrientation(Qt::Orientation orientation);
+    /// Takes a single step up, as the upper spin button does (SliderSingleStepAdd).
+    void stepUp();
+    /// Takes a single step down, as the lower spin button does (SliderSingleStepSub).
+    void stepDown();
 
 Q_SIGNALS:
-    /// The value changed to @p value, by the user or by the program; an unchanged value emits
-    /// nothing.
-    void valueChanged(int value);
+    /// A typed value was committed, by Enter, Tab or a click elsewhere; emitted once each time.
+    /// Escape, which brings back the value from before, emits nothing.
+    void editingFinished();
 
 protected:
-    /// Keeps the readout's font and the enabled state with the widget's own.
+    /// The text the readout shows for @p value, without prefix() and suffix(); the value in
+    /// decimal, as the widget's locale writes it, by default. Override it, together with
+    /// valueFromText(), for another notation.
+    virtual QString textFromValue(int value) const;
+    /// The value a typed @p text stands for, without prefix() and suffix(); the decimal number
+    /// by default, and 0 for a text that is none.
+    virtual int valueFromText(const QString& text) const;
+    /// Whether @p input, as the user types it (prefix() and suffix() may be there or not), is a
+    /// value (Acceptable, even outside the range: committing moves it in), could become one
+    /// (Intermediate: empty, a lone sign) or never can (Invalid, refused). By default a text is
+    /// a value when valueFromText() and textFromValue() read it back as typed, or when it is a
+    /// decimal number.
+    virtual QValidator::State validate(QString& input, int& pos) const;
+
+    /// Keeps the control in step with the slider's range, steps, value and orientation.
+    void sliderChange(SliderChange change) override;
+    /// Keys the control does not take go on to the parent.
+    void keyPressEvent(QKeyEvent* event) override;
+    /// A notch the control does not take goes on to the parent.
+    void wheelEvent(QWheelEvent* event) override;
+
+protected:
+    /// Keeps the readout's font, the enabled state and the layout direction with the widget's
+    /// own.
     bool event(QEvent* event) override;
 
 private:
