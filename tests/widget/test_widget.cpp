@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPalette>
 #include <QSignalSpy>
@@ -103,6 +104,10 @@ TEST_F(Widget, EveryPropertyRoundTripsThroughTheMetaObject) {
         {"bevelWidth", 1, 2},
         {"borderWidth", 2, 3},
         {"focusFrame", 0, 1},
+        {"tracking", 1, 0},
+        {"invertedAppearance", 0, 1},
+        {"invertedControls", 0, 1},
+        {"keyboardTracking", 1, 0},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -114,11 +119,48 @@ TEST_F(Widget, EveryPropertyRoundTripsThroughTheMetaObject) {
         EXPECT_TRUE(Edit->setProperty(C.Name, C.Set));
         EXPECT_EQ(Edit->property(C.Name).toInt(), C.Set);
     }
+    for (const char* Name : {"prefix", "suffix", "specialValueText"}) {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(Edit->property(Name).toString(), QString());
+        EXPECT_TRUE(Edit->setProperty(Name, QStringLiteral(" dB")));
+        EXPECT_EQ(Edit->property(Name).toString(), QStringLiteral(" dB"));
+    }
     // Only the value changes under the user's hands.
     EXPECT_TRUE(Edit->metaObject()
                     ->property(Edit->metaObject()->indexOfProperty("value"))
                     .hasNotifySignal());
     EXPECT_EQ(Edit->metaObject()->userProperty().name(), QByteArray("value"));
+}
+
+// Every enumerator of every enumeration property is kept, set through the meta-object as a
+// property editor sets it, and through the setters.
+TEST_F(Widget, EveryEnumeratorOfEveryEnumerationPropertyIsKept) {
+    SliderEditWidget* Edit = Add();
+    const QMetaObject* Meta = Edit->metaObject();
+    std::vector<std::string> Checked;
+    for (int I = QWidget::staticMetaObject.propertyCount(); I < Meta->propertyCount(); ++I) {
+        const QMetaProperty Property = Meta->property(I);
+        if (!Property.isEnumType() || !Property.isWritable())
+            continue;
+        Checked.push_back(Property.name());
+        const QMetaEnum Enum = Property.enumerator();
+        for (int K = 0; K < Enum.keyCount(); ++K) {
+            SCOPED_TRACE(std::string(Property.name()) + " " + Enum.key(K));
+            EXPECT_TRUE(Edit->setProperty(Property.name(), Enum.value(K)));
+            EXPECT_EQ(Edit->property(Property.name()).toInt(), Enum.value(K));
+        }
+    }
+    EXPECT_EQ(Checked, (std::vector<std::string>{"orientation", "tickStyle", "bevelStyle"}));
+    for (auto Style :
+         {SliderEditWidget::NoTicks, SliderEditWidget::MinMaxTicks, SliderEditWidget::AllTicks}) {
+        Edit->setTickStyle(Style);
+        EXPECT_EQ(Edit->tickStyle(), Style);
+    }
+    for (auto Style : {SliderEditWidget::NoBevel, SliderEditWidget::LoweredBevel,
+                       SliderEditWidget::RaisedBevel, SliderEditWidget::SpaceBevel}) {
+        Edit->setBevelStyle(Style);
+        EXPECT_EQ(Edit->bevelStyle(), Style);
+    }
 }
 
 TEST_F(Widget, ColoursFollowThePaletteUntilSetAndReturnOnReset) {

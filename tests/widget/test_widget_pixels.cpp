@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 
 #include <SliderEdit/SliderEditWidget.h>
 
@@ -36,6 +37,21 @@ QImage Painted(TSliderEdit& Control) {
                   Image.DeviceHeight(), static_cast<qsizetype>(Image.DeviceWidth()) * 4,
                   QImage::Format_RGB32)
         .copy();
+}
+
+// A picture drawn at Scale, as a screen of the given size and ratio shows it; at the same scale
+// every pixel as it is.
+QImage AtScale(QImage Picture, int Scale, QSize Size, qreal Ratio) {
+    if (Ratio == Scale)
+        return Picture;
+    Picture.setDevicePixelRatio(Scale);
+    QImage Shown(Size, QImage::Format_RGB32);
+    Shown.setDevicePixelRatio(Ratio);
+    QPainter Painter(&Shown);
+    Painter.drawImage(0, 0, Picture);
+    Painter.end();
+    Shown.setDevicePixelRatio(1);
+    return Shown;
 }
 
 // The first differing pixel, or an empty text.
@@ -140,14 +156,18 @@ TEST(WidgetPixels, TheSamePropertiesGiveTheControlsPixels) {
         Widget.resize(C.Size);
         const QImage Shown = Widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-        // At the screen's scale, which the suite also runs at 2.
+        // At the screen's scale, which the suite also runs at 2 and at 1.5: a fractional scale
+        // is rounded to the nearest whole one, and the picture drawn at it is then shown at the
+        // screen's own.
         TSliderEdit Control(nullptr);
         Control.Perform(CM_SCALECHANGED, static_cast<WPARAM>(qRound(Widget.devicePixelRatioF())),
                         0);
         TakeWidgetFont(Control, Widget);
         C.Control(Control);
         Control.SetBounds(0, 0, C.Size.width(), C.Size.height());
-        EXPECT_EQ(FirstDifference(Shown, Painted(Control)), "");
+        EXPECT_EQ(FirstDifference(Shown, AtScale(Painted(Control), Control.WindowImage().Scale(),
+                                                 Shown.size(), Widget.devicePixelRatioF())),
+                  "");
         // The widget's control let go of its pictures once they were shown; the next paint
         // makes them afresh.
         EXPECT_EQ(
