@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Resources.h"
 #include "app/Unit1.h"
 #include "platform/components/FormReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Files compiled into the program at build time (see app/CMakeLists.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main form: the slider-edit control, and the labels and check boxes that report on it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's icon, a small slider-edit control, at every size a desktop asks for.
 
 One description of the picture (draw() below, laid out in units of 1/32 of the icon's side) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading form descriptions with many objects side by side: the time per description, for a
 // growing number of objects, shows whether reading stays linear (names are found in constant
 // time, owners free their components without a search).

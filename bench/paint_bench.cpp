@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting TSliderEdit, beside two yardsticks measured in the same run:
 //   fill   - one FillRect of a bitmap of the same size with our canvas (the floor);
 //   qt     - QWidget::render of a stock QSlider + QSpinBox of the same size into a QImage.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the start-up scripts: a private Xvfb server for this shell, with its own runtime
 # folder, ended with the script. Sets WORK (a folder the script may use) and DISPLAY.
 WORK=$(mktemp -d)

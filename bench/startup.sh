@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time (until the window is mapped), resident memory and CPU time until the map of
 # Project1 beside its stock-Qt peer (bench/peer), taking turns on a private Xvfb server. RUNS sets
 # the number of runs of each (20 by default).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The instructions Project1 and its stock-Qt peer (bench/peer) run until each asks for its window
 # to be mapped, counted by valgrind --tool=callgrind on a private Xvfb server. Counts do not
 # depend on the machine's load, unlike the times of bench/startup.sh. Each program is ended at the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A thousand slider-edit widgets in one window beside a thousand stock QSlider + QSpinBox pairs:
 # the time to make, lay out and paint them once, and the resident memory they add. The two run
 # in turns, each run a process of its own, on the offscreen platform (QT_QPA_PLATFORM picks

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack once it has made the Debian packages (CPACK_POST_BUILD_SCRIPTS in
 # cmake/Packaging.cmake). Gives the library packages the control fields and files Debian's own
 # tools would, where CPack 3.25 cannot:

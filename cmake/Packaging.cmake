@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages, one per install component, made by CPack's DEB generator (see
 # scripts/package.sh):
 #

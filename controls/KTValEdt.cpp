@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/KTValEdt.h"
 
 // TSliderEdit and its colour set: the colours, construction, properties, the value model and the

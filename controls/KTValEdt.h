@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // TSliderEdit: a self-drawn editor for one integer between MinValue and MaxValue, with a numeric

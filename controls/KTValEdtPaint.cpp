@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSliderEdit's painting: the picture composed in the off-screen bitmap, part by part, then
 // copied to the window in one go. The rest of the control is in KTValEdt.cpp.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A dialog with two slider-edits, a spin box and a label that always show the same value.
 //
 // With --check the program moves the first editor, checks that the others followed and exits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any doubles into the colour conversions: the output lies in 0..1, or EColorConv is raised and
 // the output keeps its previous contents.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text into the form reader: it reads, or raises EReadError; nothing else may escape, and
 // nothing may crash or leak. Every self-drawn control the text made, read to the end or not, is
 // then painted, so the drawing code meets the property values the fuzzer invents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget library as a program meets it, driven by the fuzzer's bytes: every setter with any
 // value, triggerAction, typed text, and real Qt events (keys, mouse, wheel, focus, resize, show
 // and hide, reparenting, palette, font, style and layout direction), the widget deleted at any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "graphics/KTUtils.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Stateless drawing routines on a canvas: bevel frames, dotted lines, lines, text in a rectangle

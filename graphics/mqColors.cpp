@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "graphics/mqColors.h"
 
 #include <cmath>

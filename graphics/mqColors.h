@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The RGB/HLS colour model and the light and dark shades of a colour for 3D bevels.

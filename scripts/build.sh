@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures with the CMake preset PRESET (default: "default", see CMakePresets.json) and builds
 # into the preset's folder, or into BUILD_DIR when it is set. Extra arguments go on to CMake's
 # configure step; BUILD_TARGET builds one target instead of all.

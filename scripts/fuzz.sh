@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (default 300), keeping
 # each target's corpus under fuzz/corpus/<target>. Findings land in fuzz/findings/.
 #

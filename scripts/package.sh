@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing and builds the Debian packages into build-package/ (or the folder
 # given as BUILD_DIR): project1, libslideredit2 and libslideredit-dev, from the CMake preset
 # "package", a Release build under /usr with Debian's hardening flags, tests and benchmarks off,

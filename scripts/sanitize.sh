@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer (no recovery) into
 # build-asan/ (or SANITIZE_BUILD_DIR), the CMake preset "asan", and runs it, end-to-end tests
 # included.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Project1 and runs the soak under real X input
 # (EVENTS events, default 10000; SOAK_SEED picks the storm).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and runs the whole test suite: the CMake preset PRESET
 # (default: "default"; "clang" builds it with Clang), in the preset's folder or in BUILD_DIR.
 set -euo pipefail

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Writes PNG pictures of TSliderEdit in a range of states into the folder given on the command
 // line, for people to look at and for the API reference: both layouts, each pressed part, the
 // focus frame, the tick styles, the bevel styles, a dark desktop scheme, and the control on a
-// desktop of scale 2.
+// desktop of scale 2. Then the same control as the widget library's SliderEditWidget shows it in
+// a Qt window: a readout with a suffix, and a value being typed into the readout.
 //
 //     render_slideredit OUTPUT_FOLDER [SCALE]
 //
@@ -18,6 +20,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPixmap>
+
+#include <SliderEdit/SliderEditWidget.h>
 
 #include "controls/KTValEdt.h"
 #include "platform/components/Forms.h"
@@ -72,6 +81,81 @@ bool SaveScaled(const TBitmap& Image, int Scale, const std::string& Path) {
             Row[X] = Src[X / Scale];
     }
     return Big.SaveToFile(Path);
+}
+
+// A picture of the widget library's widget: a window of its own, shown, active and with the
+// focus, as the user meets it, so that keys reach it as they would from the window system.
+struct TWidgetState {
+    const char* Name;
+    std::function<void(SliderEditWidget&)> Arrange;
+};
+
+// A gain control: the range and suffix of a level in decibels, the readout wide enough for them.
+void MakeGain(SliderEditWidget& W) {
+    W.setRange(-60, 12);
+    W.setValue(-12);
+    W.setSuffix(QStringLiteral(" dB"));
+    W.setDisplayWidth(54);
+}
+
+// Presses and releases a key where the focus is, as the window system delivers it.
+void Type(Qt::Key Key, const QString& Text = {}) {
+    QWidget* Target = QApplication::focusWidget();
+    if (Target == nullptr)
+        return;
+    QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+    QApplication::sendEvent(Target, &Press);
+    QKeyEvent Release(QEvent::KeyRelease, Key, Qt::NoModifier, Text);
+    QApplication::sendEvent(Target, &Release);
+}
+
+// Shows the widget as a window and waits until it is active; false if it never becomes so.
+bool ShowActive(QWidget& W) {
+    W.show();
+    W.activateWindow();
+    for (int Round = 0; Round < 1000 && !W.isActiveWindow(); ++Round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return W.isActiveWindow();
+}
+
+// Writes the widget's pictures; the number that could not be written.
+int RenderWidgets(const std::filesystem::path& Folder, int Scale) {
+    const std::vector<TWidgetState> States = {
+        {"suffix", MakeGain},
+        {"editing",
+         [](SliderEditWidget& W) {
+             MakeGain(W);
+             // A minus starts typing; the digits after it go to the readout's editor.
+             Type(Qt::Key_Minus, QStringLiteral("-"));
+             Type(Qt::Key_2, QStringLiteral("2"));
+             Type(Qt::Key_4, QStringLiteral("4"));
+         }},
+    };
+    int Failures = 0;
+    for (const TWidgetState& State : States) {
+        SliderEditWidget Widget(Qt::Horizontal);
+        Widget.resize(201, 36);
+        const std::string Path =
+            (Folder / (std::string("horizontal-") + State.Name + ".png")).string();
+        if (!ShowActive(Widget)) {
+            std::fprintf(stderr, "cannot draw %s: the window never became active\n", Path.c_str());
+            ++Failures;
+            continue;
+        }
+        Widget.setFocus(Qt::OtherFocusReason);
+        State.Arrange(Widget);
+        QImage Image = Widget.grab().toImage();
+        if (Scale > 1)
+            Image =
+                Image.scaled(Image.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (Image.save(QString::fromStdString(Path))) {
+            std::printf("%s\n", Path.c_str());
+        } else {
+            std::fprintf(stderr, "cannot write %s\n", Path.c_str());
+            ++Failures;
+        }
+    }
+    return Failures;
 }
 
 } // namespace
@@ -203,6 +287,7 @@ int main(int argc, char** argv) {
             ResetSysColors();
         }
     }
+    Failures += RenderWidgets(Folder, Scale);
     Application->Shutdown();
     return Failures == 0 ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SliderEdit/SliderEditWidget.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes a C++ source that holds the bytes of a file as a named array.
 #   cmake -DINPUT=file -DOUTPUT=file.cpp -DSYMBOL=Name -P Embed.cmake
 file(READ "${INPUT}" HEX HEX)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # How Project1 is installed on a Linux desktop and packed as a Debian package: the program, its
 # desktop entry, icons, AppStream metadata, manual page and the package's own documents, all in
 # the install component project1. `cmake --install` and CPack's DEB generator (see

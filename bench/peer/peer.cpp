@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for Project1's start-up: the same window with the same five widgets, built from
 // Qt's own classes (a QSlider stands in for the slider-edit control).
 

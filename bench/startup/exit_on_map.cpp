@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ends a program the moment it asks the X server to map its first top-level window, so a profile
 // of its start-up (valgrind --tool=callgrind, perf) covers exactly the work done before the
 // window shows. Loaded into the program with LD_PRELOAD (see bench/startup_profile.sh).

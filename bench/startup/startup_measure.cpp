@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up time and resident memory of programs that open a window titled "Form1".
 //
 //   startup_measure [--cpu EXIT_ON_MAP] RUNS NAME=PROGRAM [NAME=PROGRAM ...]

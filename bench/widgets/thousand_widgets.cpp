@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One window with COUNT editors in a grid of 40 columns, made, laid out and painted once; prints
 // the time that took in milliseconds, the resident memory it added and the resident memory in all
 // in KiB, then ends.

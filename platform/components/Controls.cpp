@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: the controls' basics (creation, parent, visibility, the enabled state) and the
 // dispatch of messages to their handlers; TCustomControl's picture. The unit's other sources
 // each hold one concern: ControlsLayout.cpp (size limits, alignment, anchors), ControlsInput.cpp

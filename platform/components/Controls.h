@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Controls: bounds and their limits, alignment and anchors, fonts, hints and pointers, message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: pointers, hints, fonts and colours, and how they follow the parent (ParentFont,
 // ParentShowHint) and reach the native windows.
 

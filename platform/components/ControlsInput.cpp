@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: mouse, wheel and context messages turned into the overridable notifications
 // (MouseDown, MouseMove, MouseUp, Click, DblClick, the wheel's and the context request's), with
 // the mouse captured while the left button is held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: size limits, alignment and anchors. Every size change asks OnCanResize and the
 // limits first; a parent places its aligned and anchored children whenever its client area
 // changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls: windowed controls, their native windows and what the windows report, the keyboard
 // focus (with OnEnter and OnExit) and key messages turned into KeyDown, KeyPress and KeyUp.
 

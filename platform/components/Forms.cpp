@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/components/Forms.h"
 
 #include <sys/stat.h>

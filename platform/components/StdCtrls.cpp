@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/components/StdCtrls.h"
 
 #include "platform/components/FormReader.h"

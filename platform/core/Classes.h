@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The object model of the component library: sets, persistent objects, components with owners,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Basic services of the component library: strings, exceptions and number formatting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Geometry: points and rectangles in pixels. A rectangle's right column and bottom row lie

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/drawing/Canvas.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/drawing/private/QtFont.h"
 
 #include <QFont>

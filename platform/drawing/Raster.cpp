@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/drawing/private/Raster.h"
 
 #include <algorithm>

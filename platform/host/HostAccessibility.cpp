@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/private/HostAccessibility.h"
 
 #include <QAccessible>
@@ -168,7 +169,7 @@ void HostAccessibleValueChanged(THostWindow* Window, const TAccessibleInfo& Info
     } Restore;
     GAnnouncing = Window;
     GAnnounced = &Info;
-    QAccessibleValueChangeEvent Change(Window->Widget(), Info.Value);
+    QAccessibleValueChangeEvent Change(Window->Object(), Info.Value);
     if (GWatch != nullptr)
         GWatch(&Change);
     QAccessible::updateAccessibility(&Change);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/HostEmbedding.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one door of the platform that names a toolkit type, for code that already speaks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/private/HostWindows.h"
 
 #include <QAbstractNativeEventFilter>
@@ -394,7 +395,13 @@ void HostDestroyWindow(THostWindow* Window) {
         delete Window->Widget();
 }
 
+QObject* THostWindow::Object() {
+    return Widget();
+}
+
 bool HostCanTakeFocus(THostWindow* Window) {
+    if (Window != nullptr && Window->Widget() == nullptr)
+        return Window->Focusable();
     return Window == nullptr || !Window->Adopted() ||
            Window->Widget()->focusPolicy() != Qt::NoFocus;
 }
@@ -457,14 +464,24 @@ void HostSetCursor(THostWindow* Window, int Cursor) {
 }
 
 void HostInvalidate(THostWindow* Window) {
-    if (Window != nullptr)
-        Window->Widget()->update();
+    if (Window == nullptr)
+        return;
+    if (QWidget* Widget = Window->Widget())
+        Widget->update();
+    else
+        Window->Repaint();
 }
 
 void HostSetFocus(THostWindow* Window, THostFocusReason Reason) {
     if (Window == nullptr)
         return;
     QWidget* Widget = Window->Widget();
+    if (Widget == nullptr) {
+        HostSetSettingFocus(true);
+        Window->TakeFocus(Reason != hfOther);
+        HostSetSettingFocus(false);
+        return;
+    }
     // The toolkit marks keyboard focus only while it handles Tab itself; the platform moves the
     // focus for its dialog keys, so it marks the window the same way, and styles draw their
     // focus cue.
@@ -528,7 +545,8 @@ void HostSetFixedSize(THostWindow* Window, bool Fixed) {
 }
 
 TRect HostDesktopRect(THostWindow* Window) {
-    QScreen* Screen = Window != nullptr ? Window->Widget()->screen() : nullptr;
+    QScreen* Screen =
+        Window != nullptr && Window->Widget() != nullptr ? Window->Widget()->screen() : nullptr;
     if (Screen == nullptr)
         Screen = QGuiApplication::primaryScreen();
     if (Screen == nullptr)

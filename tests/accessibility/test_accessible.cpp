@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows as the toolkit's accessibility sees them, headless and without a bus: the objects an
 // assistive tool reads (role, name, value and range, states, actions, the tree), the requests it
 // makes, and the events the host hands to the toolkit for its bridge.

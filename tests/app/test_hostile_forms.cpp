@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Descriptions made to hurt: deep nesting, sizes and fonts at the ends of the integer range.
 // The reader reads them or raises EReadError naming the line; whatever it read paints, and the
 // pictures cost no more than a screen can show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control as assistive tools see it, through the platform's description: a slider over
 // Value that steps by SmallChange, named by its Hint or else its Name, taking a tool's value
 // through its setter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard, mouse and focus of the slider-edit control, all sent as messages through the
 // component library's dispatch.
 

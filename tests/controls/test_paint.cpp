@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSliderEdit's painting, checked at exact pixels. The readout height is pinned to 15 pixels so
 // the zones do not depend on the installed fonts; the system colours are the fixed test table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSliderEdit at a desktop scale: the window reports it, the control's pictures follow, and every
 // pixel is the scale-1 picture's in blocks except where text is drawn at device resolution.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The track's arithmetic and the layout of the ruler's ticks, on plain numbers: no window, no
 // control.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the API reference (which fails on any member without a comment) and checks it against
 # the public header: the class's page lists every property, slot and signal the header declares,
 # each with its comment, and every picture a page shows was drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real Project1, and a Qt program using the slider-edit widget library, as assistive tools
 // see them. The suite runs what a desktop session runs for them (a private session bus, the
 // accessibility bus launcher and the registry it starts) beside a private Xvfb server, and reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real Project1 in a private Xvfb server, driven by xdotool; what it shows is read back from
 // the server's screen.
 

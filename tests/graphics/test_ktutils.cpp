@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing routines of KTUtils, checked pixel by pixel on small bitmaps.
 
 #include <gtest/gtest.h>

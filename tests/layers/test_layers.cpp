@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layers as the includes show them.
 //
 // Each folder includes only its own files and those of the folders below it (platform <-

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Checks the program's icons.
 
     check_icons.py ICONS [INSTALLED]

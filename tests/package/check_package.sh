@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Debian packages that scripts/package.sh built. project1: its fields and exact file
 # list, desktop-file-validate and appstreamcli on what it ships, the manual page, the icons
 # (tests/package/check_icons.py), the unpacked program without a display (and the version it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a form that names SliderEditWidget with QUiLoader, which finds custom widgets where Qt
 // Designer finds them (the designer/ folder of Qt's plugins), and exits with 0 when the widget
 // it made is a SliderEditWidget with the form's orientation and value.

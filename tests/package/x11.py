@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Small X11 requests the package check needs and xdotool lacks.
 
     x11.py icon-sizes WINDOW   prints the sizes in the window's _NET_WM_ICON, one a line (WxH)

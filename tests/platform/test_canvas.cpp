@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas's raster rules, pixel by pixel: lines, pens, rectangles and polygon fill.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon: an icon file's images are listed from its directory and decoded one by one
 // when a size is asked for, giving the same pixels and the same choice of image as the toolkit's
 // own icon holding every image; the application's icon waits for a window's first frame.

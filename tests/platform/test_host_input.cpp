@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's input translation: the toolkit's keys, buttons and modifiers as virtual-key codes
 // and message flags.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's input path: messages in, notifications and events out, with their shift states,
 // order, capture and focus.
 

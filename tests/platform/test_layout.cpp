@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layout: anchors and alignment when a parent's client area changes size, never while a
 // description is read; limits on a top-level window the window manager resizes.
 

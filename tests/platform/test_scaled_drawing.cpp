@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing on bitmaps with a scale: raster operations cover whole device blocks, text is drawn at
 // device resolution, copies between scales, and the rounding of the environment's scale factors.
 

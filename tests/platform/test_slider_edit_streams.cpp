@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slider-edit's whole stream list, one row a property: each is stored in a description, read,
 // and its value or its effect observed through the control and its native window (tooltip,
 // pointer, input, focus, events in order). Then the input of the native windows beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's streamable classes: the stored order of their lists, the shared fragments the
 // lists are built from, and registration that may be repeated.
 

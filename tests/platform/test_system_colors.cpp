@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's palette changing while the program runs: the system colours follow, every
 // control hears of it and repaints, and colours held as fixed values stay as they are.
 

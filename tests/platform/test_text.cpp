@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text through a device context: extents, centring, clipping, background, the code page, and the
 // glyphs it is composed of.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Soak of the real program: starts Project1 in a private Xvfb, sends a bounded storm of real X
 # input (clicks, drags, keys, double clicks with the message box closed again, right clicks, on
 # every widget), then checks that the program still runs and that its resident memory grew by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Pixel pictures for tests: a part of a bitmap as rows of characters, one per pixel, so an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Test access to TSliderEdit's internal state, and a control that counts its repaint requests

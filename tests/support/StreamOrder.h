@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Stored orders, stated once for every test that checks a registered list or reads a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Programs outside the project use the installed library as its users would: the build tree is
 # installed into a fresh prefix, the example is built with find_package alone and a small program
 # with pkg-config alone, both as C++17 with every warning an error, and both run. The installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget as a Qt program meets it: through the shared library and its public header only,
 // driven by real Qt events.
 

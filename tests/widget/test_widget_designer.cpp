@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The Designer plugin as Qt Designer meets it: the built plugin loaded by QPluginLoader from
 // its file, and forms holding the widget built through the plugin by QUiLoader, which creates
 // custom widgets and sets their properties as Designer's own form editor does.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractSlider>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 
 #include <SliderEdit/SliderEditWidget.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -115,16 +118,22 @@ TEST_F(DesignerPlugin, CreatesASliderEditWidgetInTheGivenParent) {
     EXPECT_EQ(Edit->parentWidget(), &Parent);
 }
 
-// What a form starts with when the widget is dropped on it: the widget's class and a
-// horizontal editor at its size hint.
+// What a form starts with when the widget is dropped on it: the widget's class, which extends
+// QAbstractSlider, and a horizontal editor at its size hint.
 TEST_F(DesignerPlugin, ANewFormWidgetIsAHorizontalEditorOfItsHintedSize) {
     QXmlStreamReader Xml(Interface->domXml());
-    QString Class;
-    while (Xml.readNextStartElement() && Class.isEmpty()) {
-        if (Xml.name() == QLatin1String("widget"))
+    QString Class, Extends;
+    while (!Xml.atEnd()) {
+        if (Xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (Xml.name() == QLatin1String("widget") && Class.isEmpty())
             Class = Xml.attributes().value(QLatin1String("class")).toString();
+        else if (Xml.name() == QLatin1String("extends"))
+            Extends = Xml.readElementText();
     }
+    EXPECT_FALSE(Xml.hasError()) << Xml.errorString().toStdString();
     EXPECT_EQ(Class, Interface->name());
+    EXPECT_EQ(Extends, QLatin1String("QAbstractSlider"));
 
     const std::unique_ptr<QWidget> Form = LoadForm(Interface->domXml());
     auto* Edit = qobject_cast<SliderEditWidget*>(Form.get());
@@ -134,7 +143,8 @@ TEST_F(DesignerPlugin, ANewFormWidgetIsAHorizontalEditorOfItsHintedSize) {
     EXPECT_EQ(Edit->size(), Edit->sizeHint());
 }
 
-// Every property a form may set, with a value other than its default, as Designer writes it.
+// Every property a form may set, the slider's and the widget's own, with a value other than its
+// default, as Designer writes it.
 struct TFormProperty {
     const char* Name;
     const char* Xml;
@@ -143,13 +153,21 @@ struct TFormProperty {
 
 const std::vector<TFormProperty>& FormProperties() {
     static const std::vector<TFormProperty> Properties = {
-        {"value", "<number>42</number>", 42},
         {"minimum", "<number>-60</number>", -60},
         {"maximum", "<number>70</number>", 70},
         {"singleStep", "<number>3</number>", 3},
         {"pageStep", "<number>15</number>", 15},
-        {"largeStep", "<number>40</number>", 40},
+        {"value", "<number>42</number>", 42},
+        {"sliderPosition", "<number>42</number>", 42},
+        {"tracking", "<bool>false</bool>", false},
         {"orientation", "<enum>Qt::Horizontal</enum>", int(Qt::Horizontal)},
+        {"invertedAppearance", "<bool>true</bool>", true},
+        {"invertedControls", "<bool>true</bool>", true},
+        {"largeStep", "<number>40</number>", 40},
+        {"prefix", "<string>Gain </string>", QStringLiteral("Gain ")},
+        {"suffix", "<string> dB</string>", QStringLiteral(" dB")},
+        {"specialValueText", "<string>Off</string>", QStringLiteral("Off")},
+        {"keyboardTracking", "<bool>false</bool>", false},
         {"tickStyle", "<enum>SliderEditWidget::MinMaxTicks</enum>",
          int(SliderEditWidget::MinMaxTicks)},
         {"displayWidth", "<number>44</number>", 44},
@@ -181,29 +199,46 @@ const std::vector<TFormProperty>& FormProperties() {
     return Properties;
 }
 
-// Designer lists what is designable, and saves what is stored.
-TEST_F(DesignerPlugin, EveryOwnPropertyIsDesignableStoredAndSetInTheTable) {
+// Designer's property editor lists what is designable, sets what is also writable and saves
+// what is stored: every property of the slider and of the widget, but QAbstractSlider's
+// sliderDown, which it hides; the readout's text is shown and cannot be set.
+TEST_F(DesignerPlugin, EverySliderAndOwnPropertyIsShownAndTheSettableOnesAreInTheTable) {
     const QMetaObject& Meta = SliderEditWidget::staticMetaObject;
-    std::set<std::string> Own, Table;
-    for (int I = Meta.propertyOffset(); I < Meta.propertyCount(); ++I) {
+    std::set<std::string> Settable, ReadOnly, Hidden, Table;
+    for (int I = QAbstractSlider::staticMetaObject.propertyOffset(); I < Meta.propertyCount();
+         ++I) {
         const QMetaProperty Property = Meta.property(I);
         SCOPED_TRACE(Property.name());
-        EXPECT_TRUE(Property.isDesignable());
-        EXPECT_TRUE(Property.isStored());
-        EXPECT_TRUE(Property.isWritable());
-        Own.insert(Property.name());
+        if (!Property.isDesignable())
+            Hidden.insert(Property.name());
+        else if (!Property.isWritable())
+            ReadOnly.insert(Property.name());
+        else {
+            EXPECT_TRUE(Property.isStored());
+            Settable.insert(Property.name());
+        }
     }
     for (const TFormProperty& P : FormProperties())
         Table.insert(P.Name);
-    EXPECT_EQ(Own, Table);
+    EXPECT_EQ(Settable, Table);
+    EXPECT_EQ(ReadOnly, std::set<std::string>{"text"});
+    EXPECT_EQ(Hidden, std::set<std::string>{"sliderDown"});
 }
 
 TEST_F(DesignerPlugin, EveryPropertyAFormSetsTakesEffectOnTheWidget) {
-    // In the order of the meta object, which is the order Designer writes them in.
-    QString Properties;
+    // In the order of the meta object, which is the order Designer writes them in: the range
+    // before the value.
+    const QMetaObject& Meta = SliderEditWidget::staticMetaObject;
+    std::vector<const TFormProperty*> InOrder;
     for (const TFormProperty& P : FormProperties())
+        InOrder.push_back(&P);
+    std::sort(InOrder.begin(), InOrder.end(), [&](const TFormProperty* A, const TFormProperty* B) {
+        return Meta.indexOfProperty(A->Name) < Meta.indexOfProperty(B->Name);
+    });
+    QString Properties;
+    for (const TFormProperty* P : InOrder)
         Properties += QStringLiteral("<property name=\"%1\">%2</property>\n")
-                          .arg(QLatin1String(P.Name), QLatin1String(P.Xml));
+                          .arg(QLatin1String(P->Name), QLatin1String(P->Xml));
     const QString Xml = QStringLiteral(R"(<ui version="4.0">
  <class>Form</class>
  <widget class="QWidget" name="Form">
@@ -221,9 +256,15 @@ TEST_F(DesignerPlugin, EveryPropertyAFormSetsTakesEffectOnTheWidget) {
         const QVariant Read = Edit->property(P.Name);
         if (P.Expected.typeId() == QMetaType::QColor)
             EXPECT_EQ(Read.value<QColor>().rgb(), P.Expected.value<QColor>().rgb());
+        else if (P.Expected.typeId() == QMetaType::QString)
+            EXPECT_EQ(Read.toString(), P.Expected.toString());
         else
             EXPECT_EQ(Read.toInt(), P.Expected.toInt());
     }
+    // The readout shows the form's texts around the value, and the special text at the minimum.
+    EXPECT_EQ(Edit->text(), QLatin1String("Gain 42 dB"));
+    Edit->setValue(Edit->minimum());
+    EXPECT_EQ(Edit->text(), QLatin1String("Off"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form saved by Qt Designer with the widget in it, compiled by uic as any program's form is:
 // the generated code includes the installed header, creates the widget and sets what the form
 // says, and connects its signal.

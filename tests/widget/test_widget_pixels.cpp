@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget shows the pixels the control paints with the same properties: one implementation,
 // seen through the shared library and through the project's own canvas.
 

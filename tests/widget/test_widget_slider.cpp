@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget as code that holds a QAbstractSlider meets it: Qt's slider contract, with the same
 // signals in the same order as QSlider, driven by real Qt events.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing a value into the readout, through real key and mouse events.
 
 #include <gtest/gtest.h>

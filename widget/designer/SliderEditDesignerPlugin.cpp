@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SliderEditDesignerPlugin.h"
 
 #include <SliderEdit/SliderEditWidget.h>
@@ -15,15 +16,16 @@ QString SliderEditDesignerPlugin::group() const {
 }
 
 QString SliderEditDesignerPlugin::toolTip() const {
-    return QStringLiteral(
-        "Integer editor with a readout, spin buttons, a reset button and a ruler");
+    return QStringLiteral("Integer slider with a readout to type into, spin buttons, a reset "
+                          "button and a ruler");
 }
 
 QString SliderEditDesignerPlugin::whatsThis() const {
     return QStringLiteral(
-        "An integer editor: a numeric readout, two spin buttons, a \"0\" reset button and a "
-        "ruler with ticks and a thumb. The value changes with the mouse, the wheel and the "
-        "keyboard, and every change emits valueChanged(int).");
+        "An integer editor, a QAbstractSlider: a numeric readout, two spin buttons, a \"0\" "
+        "reset button and a ruler with ticks and a thumb. The value changes with the mouse, the "
+        "wheel and the keyboard, or is typed into the readout, which shows it with a prefix and "
+        "a suffix; every change emits valueChanged(int).");
 }
 
 // Angle brackets make the form include the header as a library's: #include <...>.
@@ -55,7 +57,9 @@ void SliderEditDesignerPlugin::initialize(QDesignerFormEditorInterface*) {
     Initialized = true;
 }
 
-// A form starts with a horizontal editor at its size hint, the layout most dialogs want.
+// A form starts with a horizontal editor at its size hint, the layout most dialogs want. The
+// widget is a QAbstractSlider, which Designer writes into the forms it saves, so that uic and
+// Designer itself treat it as one.
 QString SliderEditDesignerPlugin::domXml() const {
     return QStringLiteral(R"(<ui language="c++">
  <widget class="SliderEditWidget" name="sliderEdit">
@@ -71,6 +75,12 @@ QString SliderEditDesignerPlugin::domXml() const {
    <enum>Qt::Horizontal</enum>
   </property>
  </widget>
+ <customwidgets>
+  <customwidget>
+   <class>SliderEditWidget</class>
+   <extends>QAbstractSlider</extends>
+  </customwidget>
+ </customwidgets>
 </ui>
 )");
 }

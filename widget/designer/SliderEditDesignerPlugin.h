@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 // Describes SliderEditWidget to Qt Designer: its place in the widget box, its icon and texts,
-// the header a form includes, and the horizontal editor a form starts with.
+// the header a form includes, the horizontal editor a form starts with and the class it extends.
 class SliderEditDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QDesignerCustomWidgetInterface_iid)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every sub-layer's private/ headers begin with this one. They face the host toolkit or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Accessibility: how assistive tools (screen readers, magnifiers, test robots) see the program's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The host toolkit's application: its start and end, the event loop, the desktop's palette and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/core/private/Internal.h"
@@ -7,6 +8,7 @@
 
 #include "platform/core/WinApi.h"
 
+class QObject;
 class QWidget;
 class TBitmap;
 
@@ -28,7 +30,16 @@ class THostWindow {
 public:
     THostWindow(THostClient* AClient, TWindowKind AKind) : Client(AClient), Kind(AKind) {}
     virtual ~THostWindow() = default;
+    // The widget of the window; nullptr for a window that is no widget (a Qt Quick item a
+    // program handed over, HostQuickEmbedding.h), which repaints and takes the focus itself.
     virtual QWidget* Widget() = 0;
+    // The toolkit's object of the window: its widget or its item.
+    virtual QObject* Object();
+    // For a window without a widget: a repaint, the keyboard focus (Keyboard: moved by dialog
+    // keys), and whether its program lets it take the focus.
+    virtual void Repaint() {}
+    virtual void TakeFocus(bool /*Keyboard*/) {}
+    virtual bool Focusable() { return true; }
     // A widget a program made and handed to the platform (HostEmbedding.h): the platform pushes
     // nothing to it but repaints and the focus.
     virtual bool Adopted() const { return false; }

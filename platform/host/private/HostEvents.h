@@ -1,16 +1,20 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/core/private/Internal.h"
 
 // The toolkit's events on a window's widget, turned into the messages its client hears: mouse
 // buttons and moves, keys and the characters they type, the wheel, dialog keys, focus, and the
-// picture of a self-drawn control. The platform's own windows and the widgets it adopts from a
-// program (HostEmbedding.h) share it, so both hear their input alike.
+// picture of a self-drawn control. The platform's own windows, the widgets it adopts from a
+// program (HostEmbedding.h) and the Qt Quick items (HostQuickEmbedding.h) share it, so all hear
+// their input alike.
 
 #include "platform/core/WinApi.h"
 
 class QEvent;
+class QImage;
 class QKeyEvent;
+class QObject;
 class QMouseEvent;
 class QWheelEvent;
 class QWidget;
@@ -32,7 +36,8 @@ enum class THostKeyDown { Unmapped, Withheld, Passed };
 
 class THostEvents {
 public:
-    THostEvents(THostWindow& AWindow, QWidget* AWidget) : Window(AWindow), Widget(AWidget) {}
+    // Target is the window's widget or item, which a handler may destroy.
+    THostEvents(THostWindow& AWindow, QObject* ATarget) : Window(AWindow), Target(ATarget) {}
 
     // Mouse buttons as messages: the held buttons and modifiers after the event, and the signed
     // client position. Other buttons are ignored, so they go on to the parent.
@@ -64,10 +69,14 @@ public:
     // is told of before the first paint that sees it, and its picture is shown at that scale,
     // nothing erased first.
     void PaintPicture();
+    // The control's picture painted afresh at Scale (told to the control first when it
+    // changed), as an image over the picture's own pixels, valid until the next paint; a null
+    // image when there is none.
+    QImage Picture(int Scale);
 
 private:
     THostWindow& Window;
-    QWidget* const Widget;
+    QObject* const Target;
     // The scale the control was last told of; 0 before the first paint, so the first one tells.
     int FReportedScale = 0;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Input translation: the toolkit's keys, buttons and modifiers as the platform's virtual-key
