@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QVariant>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtMath>
@@ -80,7 +81,7 @@ THostKeyDown THostEvents::SendKeyDown(QKeyEvent* E) {
     const bool Alt = E->modifiers().testFlag(Qt::AltModifier) || Key == VK_MENU;
     const LPARAM Data = 1 | (E->isAutoRepeat() ? LPARAM{1} << 30 : 0);
     const QByteArray Typed = Alt || Key == VK_DELETE ? QByteArray() : E->text().toUtf8();
-    const QPointer<QWidget> Alive(Widget);
+    const QPointer<QObject> Alive(Target);
     const THostKeyDown Result =
         HostSend(Window, Alt ? WM_SYSKEYDOWN : WM_KEYDOWN, Key, Data) == HR_DEFAULTKEY
             ? THostKeyDown::Passed
@@ -112,8 +113,9 @@ bool THostEvents::SendKeyUp(QKeyEvent* E) {
 }
 
 bool THostEvents::SendWheel(QWheelEvent* E) {
-    // A disabled window leaves the turn to its parent, as the toolkit does.
-    if (Window.Client == nullptr || !Widget->isEnabled())
+    // A disabled window leaves the turn to its parent, as the toolkit does. Widgets and items
+    // both name their state "enabled".
+    if (Window.Client == nullptr || !Target->property("enabled").toBool())
         return false;
     const QPoint Angle = E->angleDelta();
     const int Delta = std::clamp(Angle.y() != 0 ? Angle.y() : Angle.x(), -32768, 32767);
@@ -154,10 +156,9 @@ void THostEvents::FocusOut() {
         HostSend(Window, HM_FOCUSLEFT);
 }
 
-void THostEvents::PaintPicture() {
+QImage THostEvents::Picture(int Scale) {
     if (Window.Client == nullptr)
-        return;
-    const int Scale = std::max(qRound(Widget->devicePixelRatioF()), 1);
+        return QImage();
     if (Scale != FReportedScale) {
         FReportedScale = Scale;
         HostSend(Window, CM_SCALECHANGED, static_cast<WPARAM>(Scale));
@@ -166,11 +167,19 @@ void THostEvents::PaintPicture() {
         HostSend(Window, WM_PAINT);
     const TBitmap* Image = Window.Client != nullptr ? Window.Client->HostImage() : nullptr;
     if (Image == nullptr || Image->Width() <= 0 || Image->Height() <= 0)
-        return;
+        return QImage();
     QImage View(reinterpret_cast<const uchar*>(Image->ScanLine(0)), Image->DeviceWidth(),
                 Image->DeviceHeight(), static_cast<qsizetype>(Image->DeviceWidth()) * 4,
                 QImage::Format_RGB32);
     View.setDevicePixelRatio(Image->Scale());
+    return View;
+}
+
+void THostEvents::PaintPicture() {
+    auto* Widget = static_cast<QWidget*>(Target);
+    const QImage View = Picture(std::max(qRound(Widget->devicePixelRatioF()), 1));
+    if (View.isNull())
+        return;
     QPainter Painter(Widget);
     Painter.drawImage(0, 0, View);
 }
