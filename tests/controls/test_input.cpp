@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +149,96 @@ TEST_F(SliderInput, KeysUnderEachModifierCombination) {
             // The key code goes on unchanged; Page Up and Page Down add the Shift they imply.
             const uint32_t Shift = M.Bits | (R.ImpliesShift ? kShiftBit : 0);
             EXPECT_EQ(Control.KeyDowns, (std::vector<std::pair<int, uint32_t>>{{R.Key, Shift}}));
+        }
+    }
+}
+
+// A host that reports the user's input as actions of its own hears each request, after the
+// inversions and the mirroring; the control then sets nothing itself.
+class TRequestSliderEdit : public TInputSliderEdit {
+public:
+    std::vector<std::string> Requests;
+
+protected:
+    void UserRequest(TUserRequest Request, bool Decrease, int Value) override {
+        Requests.push_back(std::to_string(Request) + (Decrease ? " down " : " up ") +
+                           std::to_string(Value));
+    }
+};
+
+TEST_F(SliderInput, EveryUserChangeIsARequestToTheHost) {
+    struct Case {
+        const char* What;
+        bool InvertedKeys, Mirrored;
+        std::function<void(TRequestSliderEdit&)> Input;
+        std::vector<std::string> Requests;
+        int Pressed;
+    };
+    const auto Key = [](WORD K) {
+        return [K](TRequestSliderEdit& C) {
+            C.Perform(WM_KEYDOWN, K, 0);
+        };
+    };
+    const std::string Small = std::to_string(urSmallStep);
+    const std::string Medium = std::to_string(urMediumStep);
+    const Case Cases[] = {
+        {"Right", false, false, Key(VK_RIGHT), {Small + " up 6"}, 0},
+        {"Right, keys inverted", true, false, Key(VK_RIGHT), {Small + " down 4"}, 1},
+        {"Right, mirrored", false, true, Key(VK_RIGHT), {Small + " down 4"}, 1},
+        {"Right, both", true, true, Key(VK_RIGHT), {Small + " up 6"}, 0},
+        {"Up, mirrored", false, true, Key(VK_UP), {Small + " up 6"}, 0},
+        {"Page Down, inverted", true, false, Key(VK_NEXT), {Medium + " up 15"}, 0},
+        {"Home, inverted",
+         true,
+         false,
+         Key(VK_HOME),
+         {std::to_string(urMinimum) + " down -1000"},
+         -1},
+        {"0", false, false, Key(VK_0), {std::to_string(urZero) + " up 0"}, -1},
+        {"a notch, inverted",
+         true,
+         false,
+         [](TRequestSliderEdit& C) { Send(C, WM_MOUSEWHEEL, MakeWParam(0, 120), 100, 18); },
+         {Small + " down 4"},
+         -1},
+        // The spin halves of the mirrored layout: the increasing one is at the right.
+        {"the right spin half, mirrored",
+         false,
+         true,
+         [](TRequestSliderEdit& C) {
+             LeftPress(C, 24, 28);
+             Send(C, WM_LBUTTONUP, 0, 24, 28);
+         },
+         {Small + " up 6", std::to_string(urRelease) + " up 5"},
+         -1},
+        // The minimum end of the ruler is at the right when mirrored.
+        {"a drag from the right end, mirrored",
+         false,
+         true,
+         [](TRequestSliderEdit& C) {
+             LeftPress(C, 172, 18);
+             Send(C, WM_LBUTTONUP, 0, 172, 18);
+         },
+         {std::to_string(urDrag) + " up -1000", std::to_string(urRelease) + " up 5"},
+         -1},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TRequestSliderEdit Control;
+        MakeFormControl(Control);
+        Control.SetMinValue(-1000);
+        Control.SetMaxValue(1000);
+        Control.SetValue(5);
+        Control.SetInvertedKeys(C.InvertedKeys);
+        Control.SetMirrored(C.Mirrored);
+        Probe::Pressed(Control) = -1;
+        Control.ResetCounts();
+        C.Input(Control);
+        EXPECT_EQ(Control.Requests, C.Requests);
+        EXPECT_EQ(Control.Value(), 5);
+        EXPECT_EQ(Control.Changes, 0);
+        if (C.Pressed >= 0) {
+            EXPECT_EQ(Probe::Pressed(Control), C.Pressed);
         }
     }
 }

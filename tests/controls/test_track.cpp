@@ -91,10 +91,26 @@ TEST(Track, PosToValueTakesTheQuotientFirstAndRoundsHalvesToEven) {
 // Every position of a track comes back as the value it was made from, wherever a value has a
 // position of its own (ranges no longer than the track).
 TEST(Track, PosToValueInvertsValueToPos) {
-    for (const TTrack Track : {TTrack{131, -50, 50}, TTrack{77, 0, 77}, TTrack{200, 10, 11}})
+    for (const TTrack Track : {TTrack{131, -50, 50}, TTrack{77, 0, 77}, TTrack{200, 10, 11},
+                               TTrack{131, -50, 50, true}, TTrack{77, 0, 77, true}})
         for (int V = Track.MinValue; V <= Track.MaxValue; ++V)
             EXPECT_EQ(TSliderEdit::PosToValue(TSliderEdit::ValueToPos(V, Track), Track), V)
-                << V << " on " << Track.Length;
+                << V << " on " << Track.Length << (Track.Inverted ? " inverted" : "");
+}
+
+// An inverted track is the same track read from its far end.
+TEST(Track, AnInvertedTrackRunsFromTheOtherEnd) {
+    const TTrack Plain{131, -128, 127};
+    const TTrack Inverted{131, -128, 127, true};
+    for (int V : {-128, -1, 0, 1, 50, 127})
+        EXPECT_EQ(TSliderEdit::ValueToPos(V, Inverted), 131 - TSliderEdit::ValueToPos(V, Plain))
+            << V;
+    EXPECT_EQ(TSliderEdit::PosToValue(0, Inverted), 127);
+    EXPECT_EQ(TSliderEdit::PosToValue(131, Inverted), -128);
+    EXPECT_EQ(TSliderEdit::PosToValue(-1, Inverted), std::nullopt);
+    EXPECT_EQ(TSliderEdit::PosToValue(132, Inverted), std::nullopt);
+    // Extreme lengths and ranges stay in the int range.
+    EXPECT_EQ(TSliderEdit::ValueToPos(INT_MAX, TTrack{INT_MIN, INT_MIN, INT_MAX, true}), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
