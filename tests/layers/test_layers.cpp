@@ -2,12 +2,12 @@
 // The layers as the includes show them.
 //
 // Each folder includes only its own files and those of the folders below it (platform <-
-// graphics <- controls <- app and widget, the last two side by side and apart). Inside platform/
+// graphics <- controls <- app, widget and quick, the last three side by side and apart). Inside platform/
 // the same holds for its four sub-layers (core <- drawing <- host <- components), and every
 // source file sits in one of them. Qt is seen only by the sub-layers that face the toolkit
-// (drawing and host sources, and the guarded private/ headers) and by the widget library; a
-// private/ header is included only from inside the platform, the host's embedding door only by
-// the widget library, and no circle runs among the units (a header and its sources together)
+// (drawing and host sources, and the guarded private/ headers) and by the widget library and the
+// QML module; a private/ header is included only from inside the platform, the host's embedding
+// doors only by the widget library (widgets) and the QML module (Qt Quick items), and no circle runs among the units (a header and its sources together)
 // nor among the sub-layer folders.
 
 #include <gtest/gtest.h>
@@ -25,11 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kLayers = {"platform", "graphics", "controls", "app", "widget"};
+const std::vector<std::string> kLayers = {"platform", "graphics", "controls",
+                                          "app",      "widget",   "quick"};
 // Each layer's height: a layer includes only those lower than itself, besides its own files.
-const std::vector<int> kHeights = {0, 1, 2, 3, 3};
-// The platform's one header that names a toolkit type, for the widget library.
+const std::vector<int> kHeights = {0, 1, 2, 3, 3, 3};
+// The platform's headers that name a toolkit type: for the widget library, and for the QML
+// module.
 const std::string kEmbedding = "platform/host/HostEmbedding.h";
+const std::string kQuickEmbedding = "platform/host/HostQuickEmbedding.h";
 const std::vector<std::string> kSubLayers = {"core", "drawing", "host", "components"};
 // The sub-layers whose sources may include Qt's headers.
 const std::set<std::string> kToolkitSubLayers = {"drawing", "host"};
@@ -145,8 +148,9 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
     const std::string SubLayer = Own.SubLayer >= 0 ? kSubLayers[Own.SubLayer] : "";
     const bool Private = IsPlatformPrivate(Source.Path);
     const bool Widget = Own.Layer >= 0 && kLayers[Own.Layer] == "widget";
+    const bool Quick = Own.Layer >= 0 && kLayers[Own.Layer] == "quick";
     const bool FacesToolkit =
-        Widget || Private || (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
+        Widget || Quick || Private || (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
     for (const TInclude& Include : Source.Includes) {
         const std::string Where = Source.Path + ":" + std::to_string(Include.Line) + " includes " +
                                   (Include.Angled ? "<" : "\"") + Include.Path +
@@ -163,6 +167,8 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
             Breaches.push_back(Where + ": a sub-layer above its own");
         if (Include.Path == kEmbedding && Own.Layer != 0 && !Widget)
             Breaches.push_back(Where + ": the embedding door is the widget library's");
+        if (Include.Path == kQuickEmbedding && Own.Layer != 0 && !Quick)
+            Breaches.push_back(Where + ": the Qt Quick embedding door is the QML module's");
         if (IsPlatformPrivate(Include.Path) && Own.Layer != 0)
             Breaches.push_back(Where + ": a private header of the platform");
         else if (IsPlatformPrivate(Include.Path) && EndsWith(Source.Path, ".h") && !Private)
@@ -353,6 +359,17 @@ TEST(Layers, TheRulesSeeEachKindOfBreach) {
         {{"app/Unit1.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
         {{"app/Unit1.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
         {{"controls/KTValEdt.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
+        // The QML module: Qt, the control and its own door, apart from the widget library.
+        {{"quick/SliderEditItem.cpp",
+          {{"QQuickPaintedItem", true, 1},
+           {"controls/KTValEdt.h", false, 2},
+           {"platform/host/HostQuickEmbedding.h", false, 3}}},
+         0},
+        {{"quick/SliderEditItem.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
+        {{"quick/SliderEditItem.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
+        {{"quick/SliderEditItem.cpp", {{"platform/host/private/HostEvents.h", false, 1}}}, 1},
+        {{"widget/SliderEditWidget.cpp", {{"platform/host/HostQuickEmbedding.h", false, 1}}}, 1},
+        {{"controls/KTValEdt.cpp", {{"QQuickItem", true, 1}}}, 1},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(RuleBreaches(C.Source).size(), C.Breaches) << C.Source.Path;

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QJSValue>
+#include <QQuickPaintedItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class SliderEditItemPrivate;
+
+// The slider-edit as a Qt Quick item, in the naming of Qt Quick Controls: an integer editor
+// with a readout one can type into, two spin buttons, a "0" reset button and a ruler with ticks
+// and a 3D thumb. The control behind it is the one the widget library hosts; this item keeps
+// the QML properties and hands the control its size, input and paint requests.
+class SliderEditItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SliderEdit)
+
+    Q_PROPERTY(int from READ from WRITE setFrom NOTIFY fromChanged FINAL)
+    Q_PROPERTY(int to READ to WRITE setTo NOTIFY toChanged FINAL)
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged FINAL)
+    Q_PROPERTY(int stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged FINAL)
+    Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep NOTIFY pageStepChanged FINAL)
+    Q_PROPERTY(int largeStep READ largeStep WRITE setLargeStep NOTIFY largeStepChanged FINAL)
+    // Assistive tools read the range under these names; they are from and to.
+    Q_PROPERTY(int minimumValue READ from NOTIFY fromChanged FINAL)
+    Q_PROPERTY(int maximumValue READ to NOTIFY toChanged FINAL)
+    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY
+                   orientationChanged FINAL)
+    Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged FINAL)
+    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged FINAL)
+    Q_PROPERTY(bool editable READ isEditable WRITE setEditable NOTIFY editableChanged FINAL)
+    Q_PROPERTY(QString displayText READ displayText NOTIFY displayTextChanged FINAL)
+    Q_PROPERTY(QString prefix READ prefix WRITE setPrefix NOTIFY prefixChanged FINAL)
+    Q_PROPERTY(QString suffix READ suffix WRITE setSuffix NOTIFY suffixChanged FINAL)
+    Q_PROPERTY(QJSValue textFromValue READ textFromValue WRITE setTextFromValue NOTIFY
+                   textFromValueChanged FINAL)
+    Q_PROPERTY(QJSValue valueFromText READ valueFromText WRITE setValueFromText NOTIFY
+                   valueFromTextChanged FINAL)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged FINAL)
+    Q_PROPERTY(TickStyle tickStyle READ tickStyle WRITE setTickStyle NOTIFY lookChanged FINAL)
+    Q_PROPERTY(BevelStyle bevelStyle READ bevelStyle WRITE setBevelStyle NOTIFY lookChanged FINAL)
+    Q_PROPERTY(int displayWidth READ displayWidth WRITE setDisplayWidth NOTIFY lookChanged FINAL)
+    Q_PROPERTY(int sliderWidth READ sliderWidth WRITE setSliderWidth NOTIFY lookChanged FINAL)
+    Q_PROPERTY(int spinButtonHeight READ spinButtonHeight WRITE setSpinButtonHeight NOTIFY
+                   lookChanged FINAL)
+    Q_PROPERTY(int bevelWidth READ bevelWidth WRITE setBevelWidth NOTIFY lookChanged FINAL)
+    Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth NOTIFY lookChanged FINAL)
+    Q_PROPERTY(bool focusFrame READ focusFrame WRITE setFocusFrame NOTIFY lookChanged FINAL)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET
+                   resetBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor displayBackgroundColor READ displayBackgroundColor WRITE setDisplayBackgroundColor
+            RESET resetDisplayBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor displayFrameColor READ displayFrameColor WRITE setDisplayFrameColor RESET
+                   resetDisplayFrameColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor displayTextColor READ displayTextColor WRITE setDisplayTextColor RESET
+                   resetDisplayTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor rulerColor READ rulerColor WRITE setRulerColor RESET resetRulerColor NOTIFY
+                   colorsChanged FINAL)
+    Q_PROPERTY(QColor sliderBorderColor READ sliderBorderColor WRITE setSliderBorderColor RESET
+                   resetSliderBorderColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor sliderTopColor READ sliderTopColor WRITE setSliderTopColor RESET
+                   resetSliderTopColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor sliderMarkColor READ sliderMarkColor WRITE setSliderMarkColor RESET
+                   resetSliderMarkColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor tickColor READ tickColor WRITE setTickColor RESET resetTickColor NOTIFY
+                   colorsChanged FINAL)
+
+public:
+    enum TickStyle : int { NoTicks, MinMaxTicks, AllTicks };
+    Q_ENUM(TickStyle)
+    enum BevelStyle : int { NoBevel, LoweredBevel, RaisedBevel, SpaceBevel };
+    Q_ENUM(BevelStyle)
+
+    explicit SliderEditItem(QQuickItem* parent = nullptr);
+    ~SliderEditItem() override;
+
+    int from() const;
+    void setFrom(int from);
+    int to() const;
+    void setTo(int to);
+    int value() const;
+    void setValue(int value);
+    int stepSize() const;
+    void setStepSize(int step);
+    int pageStep() const;
+    void setPageStep(int step);
+    int largeStep() const;
+    void setLargeStep(int step);
+    Qt::Orientation orientation() const;
+    void setOrientation(Qt::Orientation orientation);
+    bool live() const;
+    void setLive(bool live);
+    bool isPressed() const;
+    bool isEditable() const;
+    void setEditable(bool editable);
+    QString displayText() const;
+    QString prefix() const;
+    void setPrefix(const QString& prefix);
+    QString suffix() const;
+    void setSuffix(const QString& suffix);
+    QJSValue textFromValue() const;
+    void setTextFromValue(const QJSValue& function);
+    QJSValue valueFromText() const;
+    void setValueFromText(const QJSValue& function);
+    QFont font() const;
+    void setFont(const QFont& font);
+
+    TickStyle tickStyle() const;
+    void setTickStyle(TickStyle style);
+    BevelStyle bevelStyle() const;
+    void setBevelStyle(BevelStyle style);
+    int displayWidth() const;
+    void setDisplayWidth(int width);
+    int sliderWidth() const;
+    void setSliderWidth(int width);
+    int spinButtonHeight() const;
+    void setSpinButtonHeight(int height);
+    int bevelWidth() const;
+    void setBevelWidth(int width);
+    int borderWidth() const;
+    void setBorderWidth(int width);
+    bool focusFrame() const;
+    void setFocusFrame(bool show);
+
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor& color);
+    void resetBackgroundColor();
+    QColor displayBackgroundColor() const;
+    void setDisplayBackgroundColor(const QColor& color);
+    void resetDisplayBackgroundColor();
+    QColor displayFrameColor() const;
+    void setDisplayFrameColor(const QColor& color);
+    void resetDisplayFrameColor();
+    QColor displayTextColor() const;
+    void setDisplayTextColor(const QColor& color);
+    void resetDisplayTextColor();
+    QColor rulerColor() const;
+    void setRulerColor(const QColor& color);
+    void resetRulerColor();
+    QColor sliderBorderColor() const;
+    void setSliderBorderColor(const QColor& color);
+    void resetSliderBorderColor();
+    QColor sliderTopColor() const;
+    void setSliderTopColor(const QColor& color);
+    void resetSliderTopColor();
+    QColor sliderMarkColor() const;
+    void setSliderMarkColor(const QColor& color);
+    void resetSliderMarkColor();
+    QColor tickColor() const;
+    void setTickColor(const QColor& color);
+    void resetTickColor();
+
+    void paint(QPainter* painter) override;
+
+public Q_SLOTS:
+    void increase();
+    void decrease();
+
+Q_SIGNALS:
+    void fromChanged();
+    void toChanged();
+    void valueChanged();
+    void stepSizeChanged();
+    void pageStepChanged();
+    void largeStepChanged();
+    void orientationChanged();
+    void liveChanged();
+    void pressedChanged();
+    void editableChanged();
+    void displayTextChanged();
+    void prefixChanged();
+    void suffixChanged();
+    void textFromValueChanged();
+    void valueFromTextChanged();
+    void fontChanged();
+    void lookChanged();
+    void colorsChanged();
+    // The user changed the value: with the mouse, the wheel, the keys or by typing. A change
+    // the program makes (an assistive tool's included, which sets value) is not reported here.
+    void moved();
+    // A typed value was committed, by Enter, Tab or a click elsewhere.
+    void editingFinished();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    Q_DISABLE_COPY(SliderEditItem)
+    friend class SliderEditItemPrivate;
+    std::unique_ptr<SliderEditItemPrivate> const d;
+};
