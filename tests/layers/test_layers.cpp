@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The layers as the includes show them.
 //
-// Each folder includes only its own files and those of the folders below it (platform <-
-// graphics <- controls <- app, widget and quick, the last three side by side and apart). Inside platform/
-// the same holds for its four sub-layers (core <- drawing <- host <- components), and every
-// source file sits in one of them. Qt is seen only by the sub-layers that face the toolkit
-// (drawing and host sources, and the guarded private/ headers) and by the widget library and the
-// QML module; a private/ header is included only from inside the platform, the host's embedding
-// doors only by the widget library (widgets) and the QML module (Qt Quick items), and no circle runs among the units (a header and its sources together)
-// nor among the sub-layer folders.
+// Each folder includes only its own files and those of the folders below it (platform <- graphics
+// <- controls <- app, widget and quick, the last three side by side and apart). Inside platform/
+// the same holds for its four sub-layers (core <- drawing <- host <- components), and every source
+// file sits in one of them. Qt is seen only by the sub-layers that face the toolkit (drawing and
+// host sources, and the guarded private/ headers), by the widget library and by the QML module; a
+// private/ header is included only from inside the platform, the host's embedding doors only by the
+// widget library (widgets) and the QML module (Qt Quick items), and no circle runs among the units
+// (a header and its sources together) nor among the sub-layer folders.
 
 #include <gtest/gtest.h>
 
@@ -149,8 +149,8 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
     const bool Private = IsPlatformPrivate(Source.Path);
     const bool Widget = Own.Layer >= 0 && kLayers[Own.Layer] == "widget";
     const bool Quick = Own.Layer >= 0 && kLayers[Own.Layer] == "quick";
-    const bool FacesToolkit =
-        Widget || Quick || Private || (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
+    const bool FacesToolkit = Widget || Quick || Private ||
+                              (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
     for (const TInclude& Include : Source.Includes) {
         const std::string Where = Source.Path + ":" + std::to_string(Include.Line) + " includes " +
                                   (Include.Angled ? "<" : "\"") + Include.Path +
