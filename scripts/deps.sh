@@ -12,6 +12,7 @@ packages=(
     xvfb xauth xdotool x11-utils x11-apps libx11-dev libxcb1-dev
     qt6-wayland weston
     dbus at-spi2-core libatspi2.0-dev
+    abigail-tools
     python3-dev sip-tools python3-pyqtbuild pyqt6-dev python3-pyqt6 python3-pyqt6.sip
     pyqt6-dev-tools python3-pytest
 )
@@ -19,6 +20,7 @@ packages=(
 # package needs Qt's OpenGL one, which qt6-tools-dev does not bring. doxygen: the API reference.
 # python3-dev to pytest: the PyQt6 module (python/), built by sip-build and PyQt-builder against
 # PyQt6's .sip files, its forms through pyuic6, and its tests.
+# abigail-tools: the widget library's binary interface against its baseline.
 # Extra packages may be asked for by the caller (the fuzzing build adds clang, for example).
 packages+=("$@")
 
