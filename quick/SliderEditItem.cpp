@@ -857,12 +857,13 @@ void SliderEditItem::setFont(const QFont& font) {
     Q_EMIT fontChanged();
 }
 
+// A step the program takes, as Slider's: no moved().
 void SliderEditItem::increase() {
-    d->MoveTo(d->Stepped(true, d->StepSize));
+    setValue(d->Stepped(true, d->StepSize));
 }
 
 void SliderEditItem::decrease() {
-    d->MoveTo(d->Stepped(false, d->StepSize));
+    setValue(d->Stepped(false, d->StepSize));
 }
 
 // --- The look ------------------------------------------------------------------------------------

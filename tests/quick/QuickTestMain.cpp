@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// The Qt Quick Test cases of the QML module, in a program that makes its own QApplication so
+// the widget library can paint the reference pictures beside the items. Every warning Qt or
+// the module prints fails the run.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <QtQuickTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <SliderEdit/SliderEditWidget.h>
+
+namespace {
+
+QtMessageHandler GPrevious = nullptr;
+int GWarnings = 0;
+
+void CountWarnings(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+    if (Type != QtDebugMsg && Type != QtInfoMsg &&
+        !Text.contains(QStringLiteral("does not support propagateSizeHints")))
+        ++GWarnings;
+    GPrevious(Type, Context, Text);
+}
+
+// The name of a property of the item as the widget names it.
+QByteArray WidgetName(const QString& Name) {
+    if (Name == QLatin1String("from"))
+        return "minimum";
+    if (Name == QLatin1String("to"))
+        return "maximum";
+    if (Name == QLatin1String("stepSize"))
+        return "singleStep";
+    return Name.toLatin1();
+}
+
+// What the test cases ask of C++: the widget's picture for the same properties.
+class TReference : public QObject {
+    Q_OBJECT
+public:
+    // Empty when the item shows the same pixels as a widget of its size with Properties does,
+    // else where the first pixel differs. Both are painted at the scale of the item's window.
+    Q_INVOKABLE QString compareWithWidget(QQuickItem* Item, const QVariantMap& Properties) {
+        QQuickWindow* Scene = Item->window();
+        const qreal Ratio = Scene->effectiveDevicePixelRatio();
+        const QRectF Rect = Item->mapRectToScene(QRectF(0, 0, Item->width(), Item->height()));
+        const QImage Shown = Scene->grabWindow()
+                                 .copy(QRectF(Rect.topLeft() * Ratio, Rect.size() * Ratio).toRect())
+                                 .convertToFormat(QImage::Format_RGB32);
+
+        SliderEditWidget Widget(
+            Properties.value(QStringLiteral("orientation"), Qt::Vertical).value<Qt::Orientation>());
+        for (auto It = Properties.begin(); It != Properties.end(); ++It)
+            if (It.key() != QLatin1String("orientation"))
+                Widget.setProperty(WidgetName(It.key()), It.value());
+        Widget.resize(qRound(Item->width()), qRound(Item->height()));
+        const QImage Painted = Widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        if (Shown.size() != Painted.size())
+            return QStringLiteral("sizes differ: %1x%2 shown, %3x%4 painted")
+                .arg(Shown.width())
+                .arg(Shown.height())
+                .arg(Painted.width())
+                .arg(Painted.height());
+        for (int Y = 0; Y < Shown.height(); ++Y)
+            for (int X = 0; X < Shown.width(); ++X)
+                if (Shown.pixel(X, Y) != Painted.pixel(X, Y))
+                    return QStringLiteral("(%1, %2): #%3 shown, #%4 painted")
+                        .arg(X)
+                        .arg(Y)
+                        .arg(Shown.pixel(X, Y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                        .arg(Painted.pixel(X, Y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        return QString();
+    }
+
+    // What an assistive tool sees of the item: role, name, value, range and step.
+    Q_INVOKABLE QVariantMap accessible(QQuickItem* Item) const {
+        QAccessibleInterface* Face = QAccessible::queryAccessibleInterface(Item);
+        if (Face == nullptr)
+            return {};
+        QVariantMap Seen{{QStringLiteral("role"), Face->role() == QAccessible::Slider
+                                                      ? QStringLiteral("slider")
+                                                      : QString::number(Face->role())},
+                         {QStringLiteral("name"), Face->text(QAccessible::Name)}};
+        if (QAccessibleValueInterface* Value = Face->valueInterface()) {
+            Seen.insert(QStringLiteral("value"), Value->currentValue());
+            Seen.insert(QStringLiteral("minimum"), Value->minimumValue());
+            Seen.insert(QStringLiteral("maximum"), Value->maximumValue());
+            Seen.insert(QStringLiteral("step"), Value->minimumStepSize());
+        }
+        return Seen;
+    }
+
+    // A value set as an assistive tool sets it.
+    Q_INVOKABLE void setAccessibleValue(QQuickItem* Item, int Value) const {
+        if (QAccessibleInterface* Face = QAccessible::queryAccessibleInterface(Item))
+            if (QAccessibleValueInterface* Values = Face->valueInterface())
+                Values->setCurrentValue(Value);
+    }
+};
+
+class TSetup : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* Engine) {
+        Engine->rootContext()->setContextProperty(QStringLiteral("Reference"), &Reference);
+    }
+
+private:
+    TReference Reference;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_QUICK_BACKEND", "software", 0);
+    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
+        const std::string Dir = "/tmp/runtime-" + std::to_string(getuid());
+        mkdir(Dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
+    }
+    GPrevious = qInstallMessageHandler(CountWarnings);
+    QApplication App(argc, argv);
+    TSetup Setup;
+    const int Failed =
+        quick_test_main_with_setup(argc, argv, "quick", QUICK_TEST_SOURCE_DIR, &Setup);
+    if (GWarnings > 0)
+        std::fprintf(stderr, "%d warning(s) printed\n", GWarnings);
+    return Failed != 0 || GWarnings > 0 ? 1 : 0;
+}
+
+#include "QuickTestMain.moc"
