@@ -5,6 +5,7 @@
 #   project1            the program (app/), of the program's version (PROJECT_VERSION)
 #   libslideredit2      the widget's shared library, named after its SONAME (widget/)
 #   libslideredit-dev   what a program needs to build against it, the Designer plugin included
+#   qml6-module-slideredit  the QML module SliderEdit (quick/), in Qt 6's QML folder
 #
 # The two library packages carry the library's own version (SLIDEREDIT_VERSION), and the
 # run-time package's name follows its major version (SLIDEREDIT_RUNTIME_PACKAGE); see the top
@@ -13,6 +14,11 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL project1 ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
+set(SLIDEREDIT_LIBRARY_PACKAGES ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
+if(TARGET slideredit_quick)
+    list(APPEND CPACK_COMPONENTS_ALL qml6-module-slideredit)
+    list(APPEND SLIDEREDIT_LIBRARY_PACKAGES qml6-module-slideredit)
+endif()
 set(CPACK_PACKAGE_NAME slideredit)
 # The program's version, which CPack 3.25 gives every package it makes; the library packages
 # take theirs below.
@@ -49,7 +55,7 @@ if(DPKG_PROGRAM)
     execute_process(COMMAND ${DPKG_PROGRAM} --print-architecture
         OUTPUT_VARIABLE SLIDEREDIT_DEB_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
         COMMAND_ERROR_IS_FATAL ANY)
-    foreach(package ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
+    foreach(package ${SLIDEREDIT_LIBRARY_PACKAGES})
         string(TOUPPER ${package} component)
         set(CPACK_DEBIAN_${component}_FILE_NAME
             ${package}_${SLIDEREDIT_VERSION}_${SLIDEREDIT_DEB_ARCHITECTURE}.deb)
@@ -97,11 +103,29 @@ This package holds what a program needs to build with the widget: the
 headers, the CMake package SliderEdit, the pkg-config file slideredit, and
 a Qt Designer plugin that puts the widget in Designer's widget box.")
 
+# qml6-module-slideredit: the module's folder in Qt 6's QML folder (qmldir, plugin, qmltypes).
+# The plugin holds the control itself; besides the libraries it links, the module imports
+# QtQuick, whose own module needs the WorkerScript one, which Debian's QtQuick package does not
+# bring.
+set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_NAME qml6-module-slideredit)
+set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_DEPENDS
+    "qml6-module-qtquick, qml6-module-qtqml-workerscript")
+set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_DESCRIPTION
+    "integer editor for Qt Quick - QML module
+The slider-edit, SliderEdit in the QML module of the same name, is an
+integer editor for Qt Quick programs: a numeric readout one can type into,
+two spin buttons, a reset button marked 0, and a ruler with ticks under a
+raised thumb that can be dragged. Its value follows the mouse, touch, the
+wheel and the keyboard, and screen readers see it as a slider.
+.
+This package holds the QML module SliderEdit (import SliderEdit).")
+
 # What CPack cannot write, its post-build step does: the library packages' version, the
 # Multi-Arch field, and no maintainer scripts where the ldconfig trigger does their work.
-set(CPACK_SLIDER_LIBRARY_PACKAGES ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
+set(CPACK_SLIDER_LIBRARY_PACKAGES ${SLIDEREDIT_LIBRARY_PACKAGES})
 set(CPACK_SLIDER_LIBRARY_VERSION ${SLIDEREDIT_VERSION})
-set(CPACK_SLIDER_MULTI_ARCH_SAME ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
+set(CPACK_SLIDER_MULTI_ARCH_SAME ${SLIDEREDIT_LIBRARY_PACKAGES})
 set(CPACK_SLIDER_LDCONFIG_TRIGGERED ${SLIDEREDIT_RUNTIME_PACKAGE})
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianControl.cmake)
 
