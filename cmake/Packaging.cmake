@@ -81,8 +81,13 @@ set(SLIDEREDIT_SHLIBS ${CMAKE_BINARY_DIR}/debian/${SLIDEREDIT_RUNTIME_PACKAGE}/s
 file(CONFIGURE OUTPUT ${SLIDEREDIT_SHLIBS}
      CONTENT "libslideredit ${SLIDEREDIT_VERSION_MAJOR} ${SLIDEREDIT_RUNTIME_PACKAGE}\
  (>= ${SLIDEREDIT_VERSION})\n")
+# The symbols file lists every symbol the library exports with the version that brought it, so
+# that a program depends on the oldest library that has what it uses; the package check holds
+# it to the library (dpkg-gensymbols). Its name in the package must be "symbols".
+set(SLIDEREDIT_SYMBOLS ${CMAKE_BINARY_DIR}/debian/${SLIDEREDIT_RUNTIME_PACKAGE}/symbols)
+configure_file(${PROJECT_SOURCE_DIR}/widget/debian/symbols ${SLIDEREDIT_SYMBOLS} COPYONLY)
 set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_CONTROL_EXTRA
-    ${SLIDEREDIT_SHLIBS} ${PROJECT_SOURCE_DIR}/widget/debian/triggers)
+    ${SLIDEREDIT_SHLIBS} ${SLIDEREDIT_SYMBOLS} ${PROJECT_SOURCE_DIR}/widget/debian/triggers)
 
 # libslideredit-dev: the headers, the CMake package, the pkg-config file, the link to the
 # library and the Qt Designer plugin; the library of the same version, and Qt's own

@@ -9,9 +9,14 @@
 # libslideredit2 and libslideredit-dev: their fields and control files as a shared library's,
 # their exact file lists, and the two installed with dpkg as a programmer installs them: the
 # example built against the system with find_package alone and with pkg-config alone and run in
-# Xvfb, the Designer plugin found where Designer looks, then both purged. All three: apt would
-# install them, lintian finds nothing, and `cmake --install` of each component of the same build
+# Xvfb, the Designer plugin found where Designer looks, then both purged; libslideredit2's symbols
+# file matches what the library exports. All of them: apt would install them, lintian reports no
+# tag at all (information included), and `cmake --install` of each component of the same build
 # installs the same files.
+# python3-slideredit: its fields and exact file list, and the package installed with dpkg beside
+# libslideredit2: the Python example, a Designer form loaded by PyQt6.uic and compiled by pyuic6,
+# and the module's tests, all run by Debian's python3 with nothing of the build in their
+# environment; then both purged.
 #
 #   tests/package/check_package.sh [BUILD_DIR]     (default: build-package)
 set -euo pipefail
@@ -42,6 +47,7 @@ EOF
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 designer_dir=$(qtpaths6 --plugin-dir)/designer
 libraries=(libslideredit2 libslideredit-dev)
+python_dir=/usr/lib/python3/dist-packages
 # The library's own version, apart from the program's.
 library_version=$(sed -n 's/^set(SLIDEREDIT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
 
@@ -60,6 +66,9 @@ EOF
         cat <<EOF
 ./usr/include/SliderEdit/SliderEditWidget.h
 ./usr/include/SliderEdit/slideredit_export.h
+.$python_dir/PyQt6/bindings/slideredit/SliderEditWidget.sip
+.$python_dir/PyQt6/bindings/slideredit/slideredit.toml
+.$python_dir/PyQt6/bindings/slideredit/slidereditmod.sip
 ./usr/lib/$multiarch/cmake/SliderEdit/SliderEditConfig.cmake
 ./usr/lib/$multiarch/cmake/SliderEdit/SliderEditConfigVersion.cmake
 ./usr/lib/$multiarch/cmake/SliderEdit/SliderEditTargets-release.cmake
@@ -71,6 +80,15 @@ EOF
 ./usr/share/doc/libslideredit-dev/copyright
 EOF
         ;;
+    python3-slideredit)
+        cat <<EOF
+.$python_dir/PyQt6/uic/widget-plugins/slideredit.py
+.$python_dir/slideredit.abi3.so
+.$python_dir/slideredit.pyi
+./usr/share/doc/python3-slideredit/changelog.gz
+./usr/share/doc/python3-slideredit/copyright
+EOF
+        ;;
     esac
 }
 
@@ -78,11 +96,14 @@ work=$(mktemp -d /tmp/project1-package-XXXXXX)
 xvfb_pid=""
 app_pid=""
 installed_libraries=0
+installed_python=0
 cleanup() {
     [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     [ "$installed_libraries" -eq 0 ] || dpkg --purge "${libraries[@]}" >/dev/null 2>&1 || true
+    [ "$installed_python" -eq 0 ] ||
+        dpkg --purge python3-slideredit libslideredit2 >/dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -120,6 +141,13 @@ for package in "${libraries[@]}"; do
     library_debs[$package]=${found[0]}
     echo "checking ${found[0]}"
 done
+python_debs=("$build"/python3-slideredit_*.deb)
+if [ ${#python_debs[@]} -ne 1 ] || [ ! -f "${python_debs[0]}" ]; then
+    echo "expected one python3-slideredit package in $build/, found: ${python_debs[*]}"
+    exit 1
+fi
+python_deb=${python_debs[0]}
+echo "checking $python_deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 
@@ -196,6 +224,15 @@ library_fields() {
     echo "shlibs: $(dpkg-deb -I "$lib" shlibs)"
     [ "$(dpkg-deb -I "$lib" shlibs)" = "libslideredit 2 libslideredit2 (>= $version)" ] || ok=1
     [ "$(dpkg-deb -I "$lib" triggers)" = "activate-noawait ldconfig" ] || ok=1
+    # The symbols file names exactly what the library exports, each with the version that
+    # brought it (dpkg-gensymbols fails on any symbol added, lost or of another version).
+    local symbols=$work/symbols
+    mkdir -p "$symbols/root"
+    dpkg-deb -x "$lib" "$symbols/root"
+    dpkg-deb -I "$lib" symbols >"$symbols/symbols"
+    (cd "$symbols" && dpkg-gensymbols -c4 -plibslideredit2 -v"$version" -Proot \
+        -I"$symbols/symbols" -e"root/usr/lib/$multiarch/libslideredit.so.$version.0" \
+        -O"$symbols/generated") || ok=1
     local script
     for script in preinst postinst prerm postrm; do
         if dpkg-deb -I "$lib" "$script" >/dev/null 2>&1; then
@@ -243,7 +280,7 @@ installable() {
 
 lintian_clean() {
     local status=0
-    lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
+    lintian --fail-on error,warning,info --display-info --tag-display-limit 0 "$deb" \
         "${library_debs[libslideredit2]}" "${library_debs[libslideredit-dev]}" \
         >"$work/lintian.log" 2>&1 || status=$?
     grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
