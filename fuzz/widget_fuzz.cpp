@@ -138,7 +138,8 @@ void Mouse(QWidget* Target, TBytes& In) {
 
 void Wheel(QWidget* Target, TBytes& In) {
     const QPointF At(In.Byte() % 200, In.Byte() % 140);
-    QWheelEvent E(At, Target->mapToGlobal(At), QPoint(), QPoint(0, In.Number() * 40), Qt::NoButton,
+    QWheelEvent E(At, Target->mapToGlobal(At), QPoint(),
+                  QPoint(0, static_cast<int8_t>(In.Byte()) * 40), Qt::NoButton,
                   Modifiers(In.Byte()), Qt::NoScrollPhase, false);
     QApplication::sendEvent(Target, &E);
 }
