@@ -488,6 +488,9 @@ check without_display
 check window
 check installed_libraries
 check cmake_install
+# The QML module's package, qml6-module-slideredit, has a script of its own.
+qml_module() { bash tests/package/check_qml_module.sh "$build"; }
+check qml_module
 
 echo "package: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
