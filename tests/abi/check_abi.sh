@@ -4,21 +4,20 @@
 # pass; anything else fails: a removed or changed function or variable, a changed type, a class
 # whose size changed (even where abidiff counts that only as a change).
 #
-#   check_abi.sh BASELINE LIBRARY HEADER_DIR...
+#   check_abi.sh BASELINE LIBRARY
+#
+# The baseline holds only what the public headers reach; the library is read whole, so that a
+# change of a public class is seen wherever it shows (abidiff restricted to the headers on both
+# sides reports a class of another size only as an unexplained indirect change).
 #
 # An intended break raises the library's major version (its SONAME) and writes a new baseline
 # in the same commit; so does an addition: cmake --build build --target abi_baseline.
 set -euo pipefail
 baseline=$1
 library=$2
-shift 2
-headers=()
-for dir in "$@"; do
-    headers+=(--headers-dir2 "$dir")
-done
 
 set +e
-report=$(abidiff --no-show-locs --no-added-syms "${headers[@]}" "$baseline" "$library" 2>&1)
+report=$(abidiff --no-show-locs --no-added-syms "$baseline" "$library" 2>&1)
 status=$?
 set -e
 [ -z "$report" ] || printf '%s\n' "$report"
@@ -42,7 +41,7 @@ if ((status & 4)); then
 fi
 # Additions keep every program that runs with the baseline running; the baseline should still
 # record them, so the check says so.
-full=$(abidiff --no-show-locs "${headers[@]}" "$baseline" "$library" 2>&1 || true)
+full=$(abidiff --no-show-locs "$baseline" "$library" 2>&1 || true)
 if grep -Eq '[1-9][0-9]* Added' <<<"$full"; then
     printf '%s
 ' "$full"
