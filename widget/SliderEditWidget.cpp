@@ -380,9 +380,13 @@ public:
         if (Editor == nullptr)
             return;
         SyncFlags();
+        // The readout's sizes are unchecked properties: what lies outside the widget is cut.
         const TRect R = Control->ReadoutRect();
-        Editor->setGeometry(
-            QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top).adjusted(1, 1, -1, -1));
+        const int Left = std::clamp(R.Left, 0, q->width());
+        const int Top = std::clamp(R.Top, 0, q->height());
+        const int Right = std::clamp(R.Right, Left, q->width());
+        const int Bottom = std::clamp(R.Bottom, Top, q->height());
+        Editor->setGeometry(QRect(Left, Top, Right - Left, Bottom - Top).adjusted(1, 1, -1, -1));
     }
 
     void StartEditing(const QString& Text, bool SelectAll) {
