@@ -83,8 +83,8 @@ bool SaveScaled(const TBitmap& Image, int Scale, const std::string& Path) {
     return Big.SaveToFile(Path);
 }
 
-// A picture of the widget library's widget: a window of its own, shown, active and with the
-// focus, as the user meets it, so that keys reach it as they would from the window system.
+// A picture of the widget library's widget in a window of a Qt program, shown, active and with
+// the focus, as the user meets it, so that keys reach it as they would from the window system.
 struct TWidgetState {
     const char* Name;
     std::function<void(SliderEditWidget&)> Arrange;
@@ -109,7 +109,7 @@ void Type(Qt::Key Key, const QString& Text = {}) {
     QApplication::sendEvent(Target, &Release);
 }
 
-// Shows the widget as a window and waits until it is active; false if it never becomes so.
+// Shows the window and waits until it is active; false if it never becomes so.
 bool ShowActive(QWidget& W) {
     W.show();
     W.activateWindow();
@@ -133,18 +133,20 @@ int RenderWidgets(const std::filesystem::path& Folder, int Scale) {
     };
     int Failures = 0;
     for (const TWidgetState& State : States) {
-        SliderEditWidget Widget(Qt::Horizontal);
-        Widget.resize(201, 36);
+        QWidget Window;
+        Window.resize(201, 36);
+        auto* Widget = new SliderEditWidget(Qt::Horizontal, &Window);
+        Widget->resize(Window.size());
         const std::string Path =
             (Folder / (std::string("horizontal-") + State.Name + ".png")).string();
-        if (!ShowActive(Widget)) {
+        if (!ShowActive(Window)) {
             std::fprintf(stderr, "cannot draw %s: the window never became active\n", Path.c_str());
             ++Failures;
             continue;
         }
-        Widget.setFocus(Qt::OtherFocusReason);
-        State.Arrange(Widget);
-        QImage Image = Widget.grab().toImage();
+        Widget->setFocus(Qt::OtherFocusReason);
+        State.Arrange(*Widget);
+        QImage Image = Widget->grab().toImage();
         if (Scale > 1)
             Image =
                 Image.scaled(Image.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the API reference (which fails on any member without a comment) and checks it against
-# the public header: the class's page lists every property, slot and signal the header declares,
-# each with its comment, and every picture a page shows was drawn.
+# the public header: the class's page lists every property, slot and signal the header declares
+# and every protected function a subclass may override, each with its comment; the reference
+# shows the widget as a QAbstractSlider and names the slider's signals it emits; and every
+# picture a page shows was drawn.
 #
 #   check_docs.sh BUILD_DIR HTML_DIR HEADER
 set -euo pipefail
@@ -32,6 +34,9 @@ declared_slots=$(sed -n '/^public Q_SLOTS:/,/^[a-zA-Z_ ]*:$/p' "$header" | grep 
     grep -o '[a-zA-Z]*(' | tr -d '(' | sort -u)
 declared_signals=$(sed -n '/^Q_SIGNALS:/,/^[a-z]*:$/p' "$header" | grep -v '^ *//' |
     grep -o '[a-zA-Z]*(' | tr -d '(' | sort -u)
+# Every protected section up to the private one, functions only (not the types of parameters).
+declared_protected=$(sed -n '/^protected:/,/^private:/p' "$header" | grep -v '^ *//' |
+    grep -o '[a-zA-Z]* *(' | tr -d '( ' | sort -u)
 
 failed=0
 compare() {
@@ -48,7 +53,20 @@ compare() {
 compare properties "$declared_properties" properties
 compare slots "$declared_slots" pub-slots
 compare signals "$declared_signals" signals
-grep -q 'valueChanged' <<<"$declared_signals" || { echo "no valueChanged declared"; failed=1; }
+compare "protected functions" "$declared_protected" pro-methods
+# The header is read right: its own signal and the functions a subclass overrides are there.
+for name in editingFinished textFromValue valueFromText validate; do
+    grep -qx "$name" <<<"$declared_signals"$'\n'"$declared_protected" ||
+        { echo "no $name declared"; failed=1; }
+done
+
+# The slider's members are QAbstractSlider's: the class hierarchy puts the widget under it, and
+# the main page names each of its signals.
+grep -q '<b>QAbstractSlider</b>' "$html/hierarchy.html" ||
+    { echo "the hierarchy shows no QAbstractSlider"; failed=1; }
+for signal in valueChanged sliderPressed sliderMoved sliderReleased rangeChanged actionTriggered; do
+    grep -q "$signal" "$html/index.html" || { echo "the main page names no $signal"; failed=1; }
+done
 
 # Every picture shown is there, and the gallery shows the widget's looks.
 # (The widget's pictures are named for their orientation; Doxygen's own are not.)
@@ -61,7 +79,7 @@ for file in "$html"/*.html; do
 done
 shown=$(grep -o '<img src="[a-z0-9-]*\.png"' "$html/gallery.html" | cut -d'"' -f2 | sort -u)
 echo "pictures shown: $pictures; in the gallery: $(wc -w <<<"$shown")"
-for look in vertical-default ticks-none ticks-minmax focus pressed-inc dark-scheme; do
+for look in vertical-default ticks-none ticks-minmax focus pressed-inc dark-scheme suffix editing; do
     grep -q -- "$look" <<<"$shown" || { echo "the gallery shows no $look"; failed=1; }
 done
 [ "$failed" -eq 0 ] && echo "docs: the reference matches the header"

@@ -25,13 +25,27 @@ TEST(DesignerForm, TheCompiledFormSetsTheWidgetAsSaved) {
     EXPECT_EQ(Ui.level->minimum(), -50);
     EXPECT_EQ(Ui.level->maximum(), 50);
     EXPECT_EQ(Ui.level->value(), 25);
+    EXPECT_FALSE(Ui.level->hasTracking());
+    EXPECT_EQ(Ui.level->suffix(), QLatin1String(" dB"));
+    EXPECT_EQ(Ui.level->text(), QLatin1String("25 dB"));
     EXPECT_EQ(Ui.level->tickStyle(), SliderEditWidget::MinMaxTicks);
+    EXPECT_EQ(Ui.level->displayWidth(), 48);
     EXPECT_EQ(Ui.upright->orientation(), Qt::Vertical);
     EXPECT_EQ(Ui.upright->value(), 0);
+    EXPECT_TRUE(Ui.upright->invertedAppearance());
+    EXPECT_EQ(Ui.upright->text(), QLatin1String("x0"));
+    Ui.upright->setValue(Ui.upright->minimum());
+    EXPECT_EQ(Ui.upright->text(), QLatin1String("Auto"));
 
     // The form's connection: the spin box follows the horizontal editor.
     Ui.level->setValue(-7);
     EXPECT_EQ(Ui.spinBox->value(), -7);
+    // With tracking off as the form says, a drag hands its value on once, when it ends.
+    Ui.level->setSliderDown(true);
+    Ui.level->setSliderPosition(30);
+    EXPECT_EQ(Ui.spinBox->value(), -7);
+    Ui.level->setSliderDown(false);
+    EXPECT_EQ(Ui.spinBox->value(), 30);
     EXPECT_EQ(WarningsSeen(), std::vector<std::string>{});
 }
 
