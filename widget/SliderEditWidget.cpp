@@ -608,10 +608,12 @@ SliderEditWidget::SliderEditWidget(Qt::Orientation orientation, QWidget* parent)
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
 }
 
-// The editor goes first, then the control: it lets go of the widget while the widget is whole.
+// The editor goes first, then the control, which lets go of the widget while the widget is whole.
 SliderEditWidget::~SliderEditWidget() {
-    if (d->Editor != nullptr)
-        d->Editor->removeEventFilter(d.get());
+    // The editor, which may hold the focus, goes while the widget is whole: its loss of the focus
+    // asks the widget's validator and filters.
+    d->Closing = true;
+    std::unique_ptr<QLineEdit>(d->Editor.data()).reset();
     removeEventFilter(d.get());
     d->Control.reset();
 }

@@ -524,6 +524,19 @@ TEST_F(Typing, DeletedWhileTyping) {
     EXPECT_EQ(Next->value(), 3);
 }
 
+// A widget that is a window of its own, destroyed while its readout is being typed into.
+TEST_F(Typing, ATopLevelWidgetDeletedWhileTyping) {
+    auto Edit = std::make_unique<SliderEditWidget>();
+    Edit->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Edit.get()));
+    Edit->activateWindow();
+    Edit->setFocus();
+    QTest::keyClick(Edit.get(), Qt::Key_5);
+    ASSERT_NE(EditorOf(Edit.get()), nullptr);
+    Edit.reset();
+    QApplication::processEvents();
+}
+
 TEST_F(Typing, HidingTheWidgetWhileTypingCommits) {
     SliderEditWidget* Edit = Make();
     Edit->setKeyboardTracking(false);
