@@ -308,8 +308,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     /// A notch the control does not take goes on to the parent.
     void wheelEvent(QWheelEvent* event) override;
-
-protected:
     /// Keeps the readout's font, the enabled state and the layout direction with the widget's
     /// own.
     bool event(QEvent* event) override;
