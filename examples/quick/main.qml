@@ -13,7 +13,8 @@ import SliderEdit
 ApplicationWindow {
     id: window
 
-    // The one value everything shows; each control sets it when the user changes it.
+    // The one value everything shows; each control sets it when its value changes, by the
+    // user's hand or an assistive tool's.
     property int level: 0
 
     title: "Slider-edit in Qt Quick"
@@ -34,7 +35,7 @@ ApplicationWindow {
             from: -100
             to: 100
             value: window.level
-            onMoved: window.level = value
+            onValueChanged: window.level = value
         }
 
         ColumnLayout {
@@ -51,7 +52,7 @@ ApplicationWindow {
                 to: 100
                 suffix: " dB"
                 value: window.level
-                onMoved: window.level = value
+                onValueChanged: window.level = value
             }
 
             SpinBox {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The real Project1, and a Qt program using the slider-edit widget library, as assistive tools
-// see them. The suite runs what a desktop session runs for them (a private session bus, the
-// accessibility bus launcher and the registry it starts) beside a private Xvfb server, and reads
-// and drives the programs' accessible objects through the AT-SPI client library while xdotool
-// drives their windows.
+// The real Project1, a Qt program using the slider-edit widget library, and the Qt Quick example of
+// the QML module, as assistive tools see them. The suite runs what a desktop session runs for them
+// (a private session bus, the accessibility bus launcher and the registry it starts) beside a
+// private Xvfb server, and reads and drives the programs' accessible objects through the AT-SPI
+// client library while xdotool drives their windows.
 
 #include <gtest/gtest.h>
 
@@ -209,15 +209,17 @@ public:
 // A program under test on the buses, found by its window's title.
 class AccessibilityTest : public ::testing::Test {
 protected:
-    // Starts the program with the toolkit's accessibility on and finds its top-level window as
-    // the tools see it.
-    void Launch(const std::vector<std::string>& Command, const std::string& Title) {
+    // Starts the program with the toolkit's accessibility on, and Environment besides, and finds
+    // its top-level window as the tools see it.
+    void Launch(const std::vector<std::string>& Command, const std::string& Title,
+                const std::vector<std::string>& Environment = {}) {
         ASSERT_NE(GBuses, nullptr);
         FLog = TXServer::TempPath("a11y-program.log");
-        FPid = Spawn(Command,
-                     {"DISPLAY=" + GServer->Display, "DBUS_SESSION_BUS_ADDRESS=" + GBuses->Address,
-                      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
-                     FLog, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
+        std::vector<std::string> Variables = {"DISPLAY=" + GServer->Display,
+                                              "DBUS_SESSION_BUS_ADDRESS=" + GBuses->Address,
+                                              "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+        Variables.insert(Variables.end(), Environment.begin(), Environment.end());
+        FPid = Spawn(Command, Variables, FLog, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
         ASSERT_GT(FPid, 0);
         Window = Capture("timeout 20 xdotool search --sync --onlyvisible --name '^" + Title + "$'");
         ASSERT_FALSE(Window.empty()) << "no window titled " << Title;
@@ -447,5 +449,56 @@ TEST_F(WidgetAccessibility, AValueSetByAToolReachesTheProgramAndEveryChangeIsHea
                GFocusGained.end();
     }));
 }
+
+#ifdef QUICK_EXAMPLE_PATH
+// The Qt Quick example of the QML module: two slider-edits named "Level" and "Gain", a spin box
+// and a label, all showing one value in -100..100.
+class QuickAccessibility : public AccessibilityTest {
+protected:
+    void SetUp() override {
+        Launch({QUICK_EXAMPLE_PATH}, "Slider-edit in Qt Quick",
+               {"QML_IMPORT_PATH=" QML_IMPORT_DIR, "QT_QUICK_BACKEND=software"});
+        Held.push_back(FindByName(Top.get(), "Level"));
+        Level = Held.back().get();
+        Held.push_back(FindByName(Top.get(), "Gain"));
+        Gain = Held.back().get();
+        ASSERT_NE(Level, nullptr);
+        ASSERT_NE(Gain, nullptr);
+        Pump();
+        GValueChanges.clear();
+        GFocusGained.clear();
+    }
+
+    AtspiAccessible* Level = nullptr;
+    AtspiAccessible* Gain = nullptr;
+};
+
+TEST_F(QuickAccessibility, EachItemIsOneSliderNamedByAccessibleNameWithItsValueRangeAndStep) {
+    for (AtspiAccessible* Slider : {Level, Gain}) {
+        SCOPED_TRACE(NameOf(Slider));
+        EXPECT_EQ(atspi_accessible_get_role(Slider, nullptr), ATSPI_ROLE_SLIDER);
+        const TValueReport Value = ValueOf(Slider);
+        EXPECT_EQ(Value.Current, 0);
+        EXPECT_EQ(Value.Minimum, -100);
+        EXPECT_EQ(Value.Maximum, 100);
+        EXPECT_EQ(Value.Increment, 1);
+        EXPECT_TRUE(HasState(Slider, ATSPI_STATE_FOCUSABLE));
+    }
+}
+
+// A value a tool sets reaches the item's value, the rest of the window follows, and the tools
+// hear every change of both editors.
+TEST_F(QuickAccessibility, AValueSetByAToolReachesTheProgramAndEveryChangeIsHeard) {
+    TRef<AtspiValue> Value(atspi_accessible_get_value_iface(Gain));
+    ASSERT_NE(Value, nullptr);
+    ASSERT_TRUE(atspi_value_set_current_value(Value.get(), 30, nullptr));
+    EXPECT_TRUE(PumpUntil([&] { return ValueOf(Gain).Current == 30; }));
+    EXPECT_TRUE(PumpUntil([&] { return ValueOf(Level).Current == 30; }));
+    EXPECT_TRUE(PumpUntil([&] { return FindByName(Top.get(), "Level: 30") != nullptr; }));
+    EXPECT_TRUE(PumpUntil([] { return GValueChanges.size() >= 2; }));
+    EXPECT_NE(std::find(GValueChanges.begin(), GValueChanges.end(), "Level"), GValueChanges.end());
+    EXPECT_NE(std::find(GValueChanges.begin(), GValueChanges.end(), "Gain"), GValueChanges.end());
+}
+#endif
 
 } // namespace
