@@ -172,7 +172,7 @@ void TSliderEdit::ReadoutChanged() {
 }
 
 void TSliderEdit::UserRequest(TUserRequest Request, bool /*Decrease*/, int Value) {
-    if (Request != urRelease)
+    if (Request != urRelease && Request != urDragPastEnd)
         SetValue(Value);
 }
 
@@ -527,11 +527,16 @@ void TSliderEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 }
 
 // With the left button held the thumb follows the pointer; a position that tells no value (off
-// the track) leaves Value where it is.
+// the track) leaves Value where it is, and tells a host the end it went past.
 void TSliderEdit::MouseMove(TShiftState Shift, int X, int Y) {
     if (Shift.Contains(ssLeft)) {
-        if (const std::optional<int> Dragged = PosToValue(DragPos(LayoutX(X), Y), Track()))
+        const int64_t Pos = DragPos(LayoutX(X), Y);
+        const TTrack T = Track();
+        if (const std::optional<int> Dragged = PosToValue(Pos, T))
             UserRequest(urDrag, false, *Dragged);
+        else if (T.Length > 0)
+            if (const std::optional<int> End = PosToValue(std::clamp<int64_t>(Pos, 0, T.Length), T))
+                UserRequest(urDragPastEnd, false, *End);
     }
     TCustomControl::MouseMove(Shift, X, Y);
 }

@@ -44,15 +44,16 @@ class TSliderEdit;
 
 // What the user's input asks of the value (TSliderEdit::UserRequest).
 enum TUserRequest {
-    urSmallStep,  // an arrow key, a spin button or a notch of the wheel
-    urMediumStep, // the same with Shift, or Page Up and Page Down
-    urLargeStep,  // the same with Ctrl
-    urMinimum,    // Home
-    urMaximum,    // End
-    urZero,       // the 0 key or the reset button
-    urDrag,       // the left button held on the ruler: the thumb follows the pointer
-    urRelease,    // the left button let go, which ends a drag
-    urAccessible  // a value an assistive tool sets
+    urSmallStep,   // an arrow key, a spin button or a notch of the wheel
+    urMediumStep,  // the same with Shift, or Page Up and Page Down
+    urLargeStep,   // the same with Ctrl
+    urMinimum,     // Home
+    urMaximum,     // End
+    urZero,        // the 0 key or the reset button
+    urDrag,        // the left button held on the ruler: the thumb follows the pointer
+    urDragPastEnd, // the same with the pointer beyond an end of the track: the value of that end
+    urRelease,     // the left button let go, which ends a drag
+    urAccessible   // a value an assistive tool sets
 };
 
 // The control's eight colours and the two thumb shades derived from SliderBorder. Every change
@@ -185,8 +186,8 @@ protected:
     virtual AnsiString ReadoutText() const;
     // Every change of the value the user asks for comes here, with the value the control would
     // take (Value; none for urRelease) and, for a step, its direction after the inversions. The
-    // control takes the value; a host that turns the user's input into actions of its own
-    // overrides it.
+    // control takes the value, but for urDragPastEnd, where its thumb stays where it was; a host
+    // that turns the user's input into actions of its own overrides it.
     virtual void UserRequest(TUserRequest Request, bool Decrease, int Value);
     // Assistive tools see a slider over Value that steps by SmallChange, and set Value.
     void GetAccessibleInfo(TAccessibleInfo& Info) override;

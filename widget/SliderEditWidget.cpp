@@ -308,6 +308,13 @@ public:
                 q->setSliderDown(true);
             q->setSliderPosition(Value);
             return SyncPosition();
+        case urDragPastEnd:
+            // As QSlider, a thumb being dragged stops at the end the pointer went past.
+            if (q->isSliderDown()) {
+                q->setSliderPosition(Value);
+                SyncPosition();
+            }
+            return;
         case urRelease:
             if (q->isSliderDown())
                 q->setSliderDown(false);
@@ -612,8 +619,13 @@ SliderEditWidget::SliderEditWidget(Qt::Orientation orientation, QWidget* parent)
 SliderEditWidget::~SliderEditWidget() {
     // The editor, which may hold the focus, goes while the widget is whole: its loss of the focus
     // asks the widget's validator and filters.
+    // Nothing of the widget's watches it while it goes.
     d->Closing = true;
-    std::unique_ptr<QLineEdit>(d->Editor.data()).reset();
+    std::unique_ptr<QLineEdit> Editor(d->Editor.data());
+    d->Editor.clear();
+    if (Editor != nullptr)
+        Editor->removeEventFilter(d.get());
+    Editor.reset();
     removeEventFilter(d.get());
     d->Control.reset();
 }

@@ -201,7 +201,8 @@ TEST_F(SliderInput, EveryUserChangeIsARequestToTheHost) {
          [](TRequestSliderEdit& C) { Send(C, WM_MOUSEWHEEL, MakeWParam(0, 120), 100, 18); },
          {Small + " down 4"},
          -1},
-        // The spin halves of the mirrored layout: the increasing one is at the right.
+        // The spin halves of the mirrored layout: the increasing one is at the right. The press
+        // lies beyond the track's maximum end, which a host may take for a drag past it.
         {"the right spin half, mirrored",
          false,
          true,
@@ -209,7 +210,8 @@ TEST_F(SliderInput, EveryUserChangeIsARequestToTheHost) {
              LeftPress(C, 24, 28);
              Send(C, WM_LBUTTONUP, 0, 24, 28);
          },
-         {Small + " up 6", std::to_string(urRelease) + " up 5"},
+         {Small + " up 6", std::to_string(urDragPastEnd) + " up 1000",
+          std::to_string(urRelease) + " up 5"},
          -1},
         // The minimum end of the ruler is at the right when mirrored.
         {"a drag from the right end, mirrored",
