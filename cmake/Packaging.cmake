@@ -6,6 +6,7 @@
 #   libslideredit2      the widget's shared library, named after its SONAME (widget/)
 #   libslideredit-dev   what a program needs to build against it, the Designer plugin included
 #   qml6-module-slideredit  the QML module SliderEdit (quick/), in Qt 6's QML folder
+#   python3-slideredit  the PyQt6 module slideredit (python/), in Debian's Python folder
 #
 # The two library packages carry the library's own version (SLIDEREDIT_VERSION), and the
 # run-time package's name follows its major version (SLIDEREDIT_RUNTIME_PACKAGE); see the top
@@ -18,6 +19,10 @@ set(SLIDEREDIT_LIBRARY_PACKAGES ${SLIDEREDIT_RUNTIME_PACKAGE} libslideredit-dev)
 if(TARGET slideredit_quick)
     list(APPEND CPACK_COMPONENTS_ALL qml6-module-slideredit)
     list(APPEND SLIDEREDIT_LIBRARY_PACKAGES qml6-module-slideredit)
+endif()
+if(TARGET slideredit_python)
+    list(APPEND CPACK_COMPONENTS_ALL python3-slideredit)
+    list(APPEND SLIDEREDIT_LIBRARY_PACKAGES python3-slideredit)
 endif()
 set(CPACK_PACKAGE_NAME slideredit)
 # The program's version, which CPack 3.25 gives every package it makes; the library packages
@@ -126,11 +131,38 @@ wheel and the keyboard, and screen readers see it as a slider.
 .
 This package holds the QML module SliderEdit (import SliderEdit).")
 
+# python3-slideredit: the module, its type stubs and PyQt6.uic's widget plugin for it. It is
+# built for Python's limited API (3.7 on) and the sip ABI of the PyQt6 it was built with (the
+# same major version, that minor version or later). It links the library, which dpkg-shlibdeps
+# finds in the build folder rather than in a package, so the library's package is named here.
+if(TARGET slideredit_python)
+    string(REGEX MATCH "^[0-9]+\\.[0-9]+" pyqt_version ${SLIDEREDIT_PYQT_VERSION})
+    string(REGEX MATCH "^[0-9]+" sip_abi_major ${SLIDEREDIT_SIP_ABI})
+    math(EXPR sip_abi_next "${sip_abi_major} + 1")
+    set(CPACK_DEBIAN_PYTHON3-SLIDEREDIT_PACKAGE_NAME python3-slideredit)
+    set(CPACK_DEBIAN_PYTHON3-SLIDEREDIT_PACKAGE_SECTION python)
+    set(CPACK_DEBIAN_PYTHON3-SLIDEREDIT_PACKAGE_DEPENDS
+        "${SLIDEREDIT_RUNTIME_PACKAGE} (>= ${SLIDEREDIT_VERSION}), python3-pyqt6 (>= ${pyqt_version}), \
+python3-pyqt6.sip (>= ${SLIDEREDIT_SIP_ABI}), python3-pyqt6.sip (<< ${sip_abi_next}), python3 (>= 3.7~)")
+    set(CPACK_DEBIAN_PYTHON3-SLIDEREDIT_DESCRIPTION
+        "integer editor widget for PyQt6 programs
+The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
+Widgets programs: a numeric readout one can type into, two spin buttons,
+a reset button marked 0, and a ruler with ticks under a raised thumb that
+can be dragged. Its value follows the mouse, the wheel and the keyboard.
+.
+This package holds the PyQt6 module slideredit (from slideredit import
+SliderEditWidget), its type stubs, and a widget plugin for PyQt6.uic with
+which forms saved in Qt Designer load and compile with the widget.")
+endif()
+
 # What CPack cannot write, its post-build step does: the library packages' version, the
 # Multi-Arch field, and no maintainer scripts where the ldconfig trigger does their work.
 set(CPACK_SLIDER_LIBRARY_PACKAGES ${SLIDEREDIT_LIBRARY_PACKAGES})
 set(CPACK_SLIDER_LIBRARY_VERSION ${SLIDEREDIT_VERSION})
 set(CPACK_SLIDER_MULTI_ARCH_SAME ${SLIDEREDIT_LIBRARY_PACKAGES})
+# The Python module has the same name on every architecture.
+list(REMOVE_ITEM CPACK_SLIDER_MULTI_ARCH_SAME python3-slideredit)
 set(CPACK_SLIDER_LDCONFIG_TRIGGERED ${SLIDEREDIT_RUNTIME_PACKAGE})
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianControl.cmake)
 

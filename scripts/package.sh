@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing and builds the Debian packages into build-package/ (or the folder
-# given as BUILD_DIR): project1, libslideredit2 and libslideredit-dev, from the CMake preset
-# "package", a Release build under /usr with Debian's hardening flags, tests and benchmarks off,
-# packed by CPack.
+# given as BUILD_DIR): project1, libslideredit2, libslideredit-dev and python3-slideredit (the
+# PyQt6 module), from the CMake preset "package", a Release build under /usr with Debian's
+# hardening flags, tests and benchmarks off, packed by CPack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # dpkg-dev: dpkg-shlibdeps and dpkg-buildflags; the rest is what tests/package/check_package.sh
@@ -19,4 +19,5 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 PRESET=package bash scripts/build.sh
 (cd "$BUILD_DIR" && cpack -G DEB)
-ls "$BUILD_DIR"/project1_*.deb "$BUILD_DIR"/libslideredit2_*.deb "$BUILD_DIR"/libslideredit-dev_*.deb
+ls "$BUILD_DIR"/project1_*.deb "$BUILD_DIR"/libslideredit2_*.deb "$BUILD_DIR"/libslideredit-dev_*.deb \
+    "$BUILD_DIR"/python3-slideredit_*.deb

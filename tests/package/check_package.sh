@@ -66,9 +66,9 @@ EOF
         cat <<EOF
 ./usr/include/SliderEdit/SliderEditWidget.h
 ./usr/include/SliderEdit/slideredit_export.h
-.$python_dir/PyQt6/bindings/slideredit/SliderEditWidget.sip
-.$python_dir/PyQt6/bindings/slideredit/slideredit.toml
-.$python_dir/PyQt6/bindings/slideredit/slidereditmod.sip
+./usr/share/sip/slideredit/SliderEditWidget.sip
+./usr/share/sip/slideredit/slideredit.toml
+./usr/share/sip/slideredit/slidereditmod.sip
 ./usr/lib/$multiarch/cmake/SliderEdit/SliderEditConfig.cmake
 ./usr/lib/$multiarch/cmake/SliderEdit/SliderEditConfigVersion.cmake
 ./usr/lib/$multiarch/cmake/SliderEdit/SliderEditTargets-release.cmake
@@ -274,14 +274,14 @@ library_contents() {
 installable() {
     apt-get install --simulate --no-install-recommends "./$deb" \
         "./${library_debs[libslideredit2]}" "./${library_debs[libslideredit-dev]}" \
-        >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
-    grep -E '^Inst (project1|libslideredit2|libslideredit-dev) ' "$work/apt.log"
+        "./$python_deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
+    grep -E '^Inst (project1|libslideredit2|libslideredit-dev|python3-slideredit) ' "$work/apt.log"
 }
 
 lintian_clean() {
     local status=0
     lintian --fail-on error,warning,info --display-info --tag-display-limit 0 "$deb" \
-        "${library_debs[libslideredit2]}" "${library_debs[libslideredit-dev]}" \
+        "${library_debs[libslideredit2]}" "${library_debs[libslideredit-dev]}" "$python_deb" \
         >"$work/lintian.log" 2>&1 || status=$?
     grep -v '^running with root privileges is not recommended!$' "$work/lintian.log" || true
     return $status
@@ -448,15 +448,109 @@ installed_libraries() {
     return $ok
 }
 
+# python3-slideredit: the library's version, Debian's Python section, no Multi-Arch (the module's
+# name is the same on every architecture), dependencies on the library, on PyQt6, on its sip
+# module within one ABI and on python3; its exact files, the module stripped.
+python_fields() {
+    local ok=0 depends dep
+    echo "$(dpkg-deb -f "$python_deb" Package) $(dpkg-deb -f "$python_deb" Version)," \
+        "$(dpkg-deb -f "$python_deb" Section), Multi-Arch: $(dpkg-deb -f "$python_deb" Multi-Arch)"
+    [ "$(dpkg-deb -f "$python_deb" Package)" = python3-slideredit ] || ok=1
+    [ "$(dpkg-deb -f "$python_deb" Version)" = "$library_version" ] || ok=1
+    [ "$(basename "$python_deb")" = \
+        "python3-slideredit_${library_version}_$(dpkg --print-architecture).deb" ] || ok=1
+    [ "$(dpkg-deb -f "$python_deb" Architecture)" = "$(dpkg --print-architecture)" ] || ok=1
+    [ "$(dpkg-deb -f "$python_deb" Section)" = python ] || ok=1
+    [[ "$(dpkg-deb -f "$python_deb" Multi-Arch)" =~ ^(no)?$ ]] || ok=1
+    [ -n "$(dpkg-deb -f "$python_deb" Description | sed -n 2p)" ] || ok=1
+    echo "Depends: $(dpkg-deb -f "$python_deb" Depends)"
+    depends=$(dpkg-deb -f "$python_deb" Depends | tr ',' '\n' | sed 's/^ *//')
+    for dep in "libslideredit2 (>= $library_version)" 'python3-pyqt6 (>= [0-9.]*)' \
+        'python3-pyqt6.sip (>= 13\.[0-9]*)' 'python3-pyqt6.sip (<< 14)' 'python3 (>= [0-9.~]*)' \
+        'libqt6widgets6 (>= [0-9.]*)'; do
+        grep -qx "$dep" <<<"$depends" || { echo "no $dep"; ok=1; }
+    done
+    diff -u <(expected_library_files python3-slideredit | sort) \
+        <(dpkg-deb -c "$python_deb" | awk '$1 !~ /^d/ { print $6 }' | sort) || ok=1
+    dpkg-deb -c "$python_deb" | awk '
+        $2 != "root/root" { print "owner: " $0; bad = 1 }
+        $1 ~ /^-/ && $1 != "-rw-r--r--" { print "mode: " $0; bad = 1 }
+        END { exit bad }' || ok=1
+    dpkg-deb -x "$python_deb" "$work/python"
+    file "$work/python$python_dir/slideredit.abi3.so" | grep -q ', stripped' ||
+        { echo "the module is not stripped"; ok=1; }
+    return $ok
+}
+
+# python3-slideredit installed by dpkg with libslideredit2, as a Python programmer installs it,
+# and used by Debian's python3 with no PYTHONPATH or LD_LIBRARY_PATH: the example checks itself
+# in Xvfb; a Designer form (which names the C++ header) loads through PyQt6.uic.loadUi and
+# compiles with pyuic6 into a module that makes working widgets, through the uic plugin where
+# PyQt6 looks for it; the module's tests pass against it; then both purged, leaving nothing.
+installed_python() {
+    local package
+    for package in libslideredit2 python3-slideredit; do
+        if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+            echo "$package is installed already; this check installs and purges its own"
+            return 1
+        fi
+    done
+    installed_python=1
+    dpkg -i "${library_debs[libslideredit2]}" "$python_deb" >"$work/dpkg.log" 2>&1 ||
+        { cat "$work/dpkg.log"; return 1; }
+    local ok=0 form=tests/python/level_form.ui
+    start_xvfb || return 1
+    local -a run=(env -i PATH=/usr/bin:/bin HOME="$work" DISPLAY="$DISPLAY"
+        XDG_RUNTIME_DIR="$work/runtime" PYTHONDONTWRITEBYTECODE=1)
+    "${run[@]}" timeout 60 "$python" examples/python/slideredit_example.py --check || ok=1
+    "${run[@]}" "$python" -c 'import slideredit; print(slideredit.__file__)' || ok=1
+    (cd "$work" && "${run[@]}" pyuic6 "$OLDPWD/$form" -o level_form.py) || ok=1
+    grep -x 'from slideredit import SliderEditWidget' "$work/level_form.py" || ok=1
+    "${run[@]}" QT_QPA_PLATFORM=offscreen "$python" - "$form" "$work" <<'EOF' || ok=1
+import sys
+from PyQt6 import uic
+from PyQt6.QtWidgets import QApplication, QDialog
+from slideredit import SliderEditWidget
+
+form, folder = sys.argv[1:]
+sys.path.insert(0, folder)
+import level_form
+
+app = QApplication([])
+loaded = uic.loadUi(form)
+compiled, ui = QDialog(), level_form.Ui_LevelDialog()
+ui.setupUi(compiled)
+for level, spin in ((loaded.level, loaded.spinBox), (ui.level, ui.spinBox)):
+    assert type(level) is SliderEditWidget, type(level)
+    assert level.tickStyle() is SliderEditWidget.TickStyle.MinMaxTicks
+    level.setValue(-20)
+    assert (level.text(), spin.value()) == ('-20 dB', -20), (level.text(), spin.value())
+print('the form loads and compiles with the installed module')
+EOF
+    "${run[@]}" "$python" -m pytest -p no:cacheprovider -q tests/python || ok=1
+
+    dpkg --purge python3-slideredit libslideredit2 >"$work/purge.log" 2>&1 ||
+        { cat "$work/purge.log"; ok=1; }
+    installed_python=0
+    local path
+    while read -r path; do
+        if [ -e "${path#.}" ] || [ -L "${path#.}" ]; then
+            echo "left after the purge: ${path#.}"
+            ok=1
+        fi
+    done < <(expected_library_files libslideredit2; expected_library_files python3-slideredit)
+    return $ok
+}
+
 # `cmake --install` of each component of the packages' build into a prefix of one's own installs
 # the same files as its package, the same bytes but for the binaries (which cpack strips) and
 # the pkg-config file (which names the prefix).
 cmake_install() {
     local component ok=0
-    for component in project1 "${libraries[@]}"; do
+    for component in project1 "${libraries[@]}" python3-slideredit; do
         local prefix=$work/prefix-$component unpacked=$work/unpacked-$component
         local file=$deb
-        [ "$component" = project1 ] || file=${library_debs[$component]}
+        [ "$component" = project1 ] || file=${library_debs[$component]:-$python_deb}
         dpkg-deb -x "$file" "$unpacked"
         cmake --install "$build" --component "$component" --prefix "$prefix" \
             >"$work/install.log" || { cat "$work/install.log"; return 1; }
@@ -487,6 +581,8 @@ check icons
 check without_display
 check window
 check installed_libraries
+check python_fields
+check installed_python
 check cmake_install
 # The QML module's package, qml6-module-slideredit, has a script of its own.
 qml_module() { bash tests/package/check_qml_module.sh "$build"; }
