@@ -301,6 +301,15 @@ public:
             if (Live)
                 return MoveTo(Position);
             return ShowPosition(Position);
+        case urDragPastEnd:
+            // As Slider's, a thumb being dragged stops at the end the pointer went past; a
+            // press elsewhere (a spin button) moves nothing.
+            if (!Pressed)
+                return;
+            Position = Clamped(Value);
+            if (Live)
+                return MoveTo(Position);
+            return ShowPosition(Position);
         case urRelease: {
             if (!Pressed)
                 return;
@@ -550,7 +559,8 @@ public:
             Commit(true);
             return false;
         case QEvent::MouseButtonDblClick: {
-            auto* Mouse = static_cast<QMouseEvent*>(E);
+            // A touch's double tap comes as the single-point event Qt Quick makes of it.
+            auto* Mouse = static_cast<QSinglePointEvent*>(E);
             if (Mouse->button() != Qt::LeftButton || !InReadout(Mouse->position()) || !Editable)
                 return false;
             StartEditing(TextOf(CurrentValue), true);

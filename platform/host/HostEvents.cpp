@@ -49,7 +49,7 @@ void HostSetSettingFocus(bool Setting) {
     GSettingFocus = Setting;
 }
 
-void THostEvents::SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
+void THostEvents::SendButton(QSinglePointEvent* E, UINT Left, UINT Right, UINT Middle) {
     switch (E->button()) {
     case Qt::LeftButton:
         return SendMouse(Left, E);
@@ -62,7 +62,7 @@ void THostEvents::SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle)
     }
 }
 
-void THostEvents::SendMouse(UINT Msg, QMouseEvent* E) {
+void THostEvents::SendMouse(UINT Msg, QSinglePointEvent* E) {
     if (Window.Client == nullptr)
         return;
     SyncModifierKeys(E->modifiers());

@@ -88,6 +88,8 @@ private:
     bool eventFilter(QObject* Watched, QEvent* E) override {
         if (Watched != FItem || Client == nullptr)
             return false;
+        // A press, release or move may be the single-point event Qt Quick makes of a touch, not
+        // a QMouseEvent: it is read as the single-point event both are.
         switch (E->type()) {
         case QEvent::FocusIn:
             Events.FocusIn();
@@ -96,15 +98,16 @@ private:
             Events.FocusOut();
             return false;
         case QEvent::MouseButtonPress:
-            return Buttons(static_cast<QMouseEvent*>(E), WM_LBUTTONDOWN, WM_RBUTTONDOWN,
+            return Buttons(static_cast<QSinglePointEvent*>(E), WM_LBUTTONDOWN, WM_RBUTTONDOWN,
                            WM_MBUTTONDOWN);
         case QEvent::MouseButtonRelease:
-            return Buttons(static_cast<QMouseEvent*>(E), WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP);
+            return Buttons(static_cast<QSinglePointEvent*>(E), WM_LBUTTONUP, WM_RBUTTONUP,
+                           WM_MBUTTONUP);
         case QEvent::MouseButtonDblClick:
-            return Buttons(static_cast<QMouseEvent*>(E), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK,
+            return Buttons(static_cast<QSinglePointEvent*>(E), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK,
                            WM_MBUTTONDBLCLK);
         case QEvent::MouseMove:
-            Events.SendMouse(WM_MOUSEMOVE, static_cast<QMouseEvent*>(E));
+            Events.SendMouse(WM_MOUSEMOVE, static_cast<QSinglePointEvent*>(E));
             E->accept();
             return true;
         case QEvent::HoverMove: {
@@ -127,7 +130,7 @@ private:
     }
 
     // Buttons the platform has no message for stay ignored and go on to the parent.
-    bool Buttons(QMouseEvent* E, UINT Left, UINT Right, UINT Middle) {
+    bool Buttons(QSinglePointEvent* E, UINT Left, UINT Right, UINT Middle) {
         E->accept();
         Events.SendButton(E, Left, Right, Middle);
         return E->isAccepted();

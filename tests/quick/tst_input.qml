@@ -161,6 +161,20 @@ Item {
             compare(vertical.displayText, String(vertical.value))
         }
 
+        // A thumb dragged past an end of the ruler stops at that end.
+        function test_dragPastEnd_data() {
+            return [{ tag: "past the bottom", y: 300, value: -128 },
+                    { tag: "past the top", y: -60, value: 127 }]
+        }
+
+        function test_dragPastEnd(data) {
+            mousePress(vertical, 18, 70)
+            mouseMove(vertical, 18, data.y)
+            compare(vertical.value, data.value)
+            mouseRelease(vertical, 18, data.y)
+            compare(vertical.value, data.value)
+        }
+
         // A drag by touch moves the thumb too.
         function test_touchDrag() {
             let touch = touchEvent(vertical)

@@ -15,7 +15,7 @@ class QEvent;
 class QImage;
 class QKeyEvent;
 class QObject;
-class QMouseEvent;
+class QSinglePointEvent;
 class QWheelEvent;
 class QWidget;
 class THostWindow;
@@ -40,9 +40,10 @@ public:
     THostEvents(THostWindow& AWindow, QObject* ATarget) : Window(AWindow), Target(ATarget) {}
 
     // Mouse buttons as messages: the held buttons and modifiers after the event, and the signed
-    // client position. Other buttons are ignored, so they go on to the parent.
-    void SendButton(QMouseEvent* E, UINT Left, UINT Right, UINT Middle);
-    void SendMouse(UINT Msg, QMouseEvent* E);
+    // client position. Other buttons are ignored, so they go on to the parent. A mouse event,
+    // or the single-point event Qt Quick makes of a touch for an item that takes the mouse.
+    void SendButton(QSinglePointEvent* E, UINT Left, UINT Right, UINT Middle);
+    void SendMouse(UINT Msg, QSinglePointEvent* E);
 
     // Keys as messages. Auto-repeat arrives as further key-downs; its releases are dropped, so
     // the control sees one key-up at the end. The characters a key types follow its key-down as
