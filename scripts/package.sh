@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing and builds the Debian packages into build-package/ (or the folder
-# given as BUILD_DIR): project1, libslideredit2, libslideredit-dev and python3-slideredit (the
-# PyQt6 module), from the CMake preset "package", a Release build under /usr with Debian's
+# given as BUILD_DIR): project1, libslideredit2, libslideredit-dev, python3-slideredit (the
+# PyQt6 module) and qml6-module-slideredit (the QML module), from the CMake preset "package", a Release build under /usr with Debian's
 # hardening flags, tests and benchmarks off, packed by CPack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,4 +20,4 @@ export CXXFLAGS LDFLAGS
 PRESET=package bash scripts/build.sh
 (cd "$BUILD_DIR" && cpack -G DEB)
 ls "$BUILD_DIR"/project1_*.deb "$BUILD_DIR"/libslideredit2_*.deb "$BUILD_DIR"/libslideredit-dev_*.deb \
-    "$BUILD_DIR"/python3-slideredit_*.deb
+    "$BUILD_DIR"/python3-slideredit_*.deb "$BUILD_DIR"/qml6-module-slideredit_*.deb
