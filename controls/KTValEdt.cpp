@@ -176,6 +176,54 @@ void TSliderEdit::UserRequest(TUserRequest Request, bool /*Decrease*/, int Value
         SetValue(Value);
 }
 
+TColor TSliderEdit::RoleColor(TColorRole Role) const {
+    const TColors& C = *FColors;
+    switch (Role) {
+    case crBackground:
+        return C.Background();
+    case crDisplayBackground:
+        return C.NumBackground();
+    case crDisplayFrame:
+        return C.NumFrame();
+    case crDisplayText:
+        return Font()->Color();
+    case crRuler:
+        return C.Ruler();
+    case crSliderBorder:
+        return C.SliderBorder();
+    case crSliderTop:
+        return C.SliderTop();
+    case crSliderMark:
+        return C.SliderMark();
+    default:
+        return C.TickMarks();
+    }
+}
+
+void TSliderEdit::SetRoleColor(TColorRole Role, TColor Value) {
+    TColors& C = *FColors;
+    switch (Role) {
+    case crBackground:
+        return C.SetBackground(Value);
+    case crDisplayBackground:
+        return C.SetNumBackground(Value);
+    case crDisplayFrame:
+        return C.SetNumFrame(Value);
+    case crDisplayText:
+        return Font()->SetColor(Value);
+    case crRuler:
+        return C.SetRuler(Value);
+    case crSliderBorder:
+        return C.SetSliderBorder(Value);
+    case crSliderTop:
+        return C.SetSliderTop(Value);
+    case crSliderMark:
+        return C.SetSliderMark(Value);
+    default:
+        return C.SetTickMarks(Value);
+    }
+}
+
 void TSliderEdit::SetInvertedRuler(bool Value) {
     StoreAndRepaint(FInvertedRuler, Value);
 }

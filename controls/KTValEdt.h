@@ -103,6 +103,21 @@ private:
     TCustomControl* FOwner = nullptr;
 };
 
+// The colours a host offers as properties of its own, in the order of its property list: the
+// colour set's, and the readout's digits, which are the font's.
+enum TColorRole {
+    crBackground,
+    crDisplayBackground,
+    crDisplayFrame,
+    crDisplayText,
+    crRuler,
+    crSliderBorder,
+    crSliderTop,
+    crSliderMark,
+    crTick,
+    kColorRoleCount
+};
+
 class TSliderEdit : public TCustomControl {
 public:
     explicit TSliderEdit(TComponent* AOwner);
@@ -157,6 +172,9 @@ public:
     // Left and Right keys swapped: the layout of a right-to-left language.
     bool Mirrored() const { return FMirrored; }
     void SetMirrored(bool Value);
+    // One colour by its role; writing it repaints when it changes.
+    TColor RoleColor(TColorRole Role) const;
+    void SetRoleColor(TColorRole Role, TColor Value);
     // The readout's rectangle, where the value shows, in client coordinates.
     TRect ReadoutRect() const;
     // The readout's text changed without a change of Value: it is painted afresh.

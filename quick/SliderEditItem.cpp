@@ -28,20 +28,6 @@
 
 namespace {
 
-// The colours a program can set, in the order of the property list.
-enum TColorRole {
-    crBackground,
-    crDisplayBackground,
-    crDisplayFrame,
-    crDisplayText,
-    crRuler,
-    crSliderBorder,
-    crSliderTop,
-    crSliderMark,
-    crTick,
-    kColorRoleCount
-};
-
 QColor ToQColor(TColor Color) {
     const TColor Rgb = ColorToRGB(Color);
     return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
@@ -151,54 +137,10 @@ public:
 
     // --- Colours and font ----------------------------------------------------------------------
 
-    TColor Read(TColorRole Role) const {
-        const TColors& C = *Control->Colors();
-        switch (Role) {
-        case crBackground:
-            return C.Background();
-        case crDisplayBackground:
-            return C.NumBackground();
-        case crDisplayFrame:
-            return C.NumFrame();
-        case crDisplayText:
-            return Control->Font()->Color();
-        case crRuler:
-            return C.Ruler();
-        case crSliderBorder:
-            return C.SliderBorder();
-        case crSliderTop:
-            return C.SliderTop();
-        case crSliderMark:
-            return C.SliderMark();
-        default:
-            return C.TickMarks();
-        }
-    }
+    TColor Read(TColorRole Role) const { return Control->RoleColor(Role); }
 
     void Write(TColorRole Role, TColor Value) {
-        Guard([&] {
-            TColors& C = *Control->Colors();
-            switch (Role) {
-            case crBackground:
-                return C.SetBackground(Value);
-            case crDisplayBackground:
-                return C.SetNumBackground(Value);
-            case crDisplayFrame:
-                return C.SetNumFrame(Value);
-            case crDisplayText:
-                return Control->Font()->SetColor(Value);
-            case crRuler:
-                return C.SetRuler(Value);
-            case crSliderBorder:
-                return C.SetSliderBorder(Value);
-            case crSliderTop:
-                return C.SetSliderTop(Value);
-            case crSliderMark:
-                return C.SetSliderMark(Value);
-            default:
-                return C.SetTickMarks(Value);
-            }
-        });
+        Guard([&] { Control->SetRoleColor(Role, Value); });
         StyleEditor();
         Q_EMIT q->colorsChanged();
     }
