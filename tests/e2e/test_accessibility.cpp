@@ -456,8 +456,12 @@ TEST_F(WidgetAccessibility, AValueSetByAToolReachesTheProgramAndEveryChangeIsHea
 class QuickAccessibility : public AccessibilityTest {
 protected:
     void SetUp() override {
-        Launch({QUICK_EXAMPLE_PATH}, "Slider-edit in Qt Quick",
-               {"QML_IMPORT_PATH=" QML_IMPORT_DIR, "QT_QUICK_BACKEND=software"});
+        std::vector<std::string> Environment = {"QML_IMPORT_PATH=" QML_IMPORT_DIR,
+                                                "QT_QUICK_BACKEND=software"};
+#ifdef QUICK_EXAMPLE_LEAKS_UNCHECKED
+        Environment.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
+#endif
+        Launch({QUICK_EXAMPLE_PATH}, "Slider-edit in Qt Quick", Environment);
         Held.push_back(FindByName(Top.get(), "Level"));
         Level = Held.back().get();
         Held.push_back(FindByName(Top.get(), "Gain"));
