@@ -17,27 +17,6 @@
 
 namespace {
 
-// Whether a key the control did not claim with Code is the toolkit's: it moves the focus or
-// reaches the dialog's buttons, as the classic dialog manager keeps such keys from a control.
-bool LeftToToolkit(WORD Key, LRESULT Code) {
-    if (Code & DLGC_WANTALLKEYS)
-        return false;
-    switch (Key) {
-    case VK_TAB:
-        return (Code & DLGC_WANTTAB) == 0;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        return (Code & DLGC_WANTARROWS) == 0;
-    case VK_RETURN:
-    case VK_ESCAPE:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Watches the adopted widget's events and hands them on as a self-drawn window of the platform
 // hands on its own. A child of the widget, so it is found from it and never outlives it.
 class TAdoptedWindow final : public QObject, public THostWindow {
@@ -129,7 +108,7 @@ private:
 
     bool Key(QKeyEvent* E) {
         const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
-        if (Key == 0 || LeftToToolkit(Key, HostSend(*this, WM_GETDLGCODE, Key)))
+        if (Key == 0 || HostLeftToToolkit(Key, HostSend(*this, WM_GETDLGCODE, Key)))
             return false;
         Events.SendKeyDown(E);
         E->accept();

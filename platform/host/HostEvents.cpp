@@ -45,6 +45,25 @@ THostWindow* HostWindowOf(QWidget* Widget) {
     return nullptr;
 }
 
+bool HostLeftToToolkit(WORD Key, LRESULT Code) {
+    if (Code & DLGC_WANTALLKEYS)
+        return false;
+    switch (Key) {
+    case VK_TAB:
+        return (Code & DLGC_WANTTAB) == 0;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        return (Code & DLGC_WANTARROWS) == 0;
+    case VK_RETURN:
+    case VK_ESCAPE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void HostSetSettingFocus(bool Setting) {
     GSettingFocus = Setting;
 }

@@ -23,27 +23,6 @@
 
 namespace {
 
-// Whether a key the control did not claim with Code is Qt Quick's: Tab moves the focus, the
-// arrows, Enter and Escape go on to the item's parents.
-bool LeftToScene(WORD Key, LRESULT Code) {
-    if (Code & DLGC_WANTALLKEYS)
-        return false;
-    switch (Key) {
-    case VK_TAB:
-        return (Code & DLGC_WANTTAB) == 0;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        return (Code & DLGC_WANTARROWS) == 0;
-    case VK_RETURN:
-    case VK_ESCAPE:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Watches the item's events and hands them on as a self-drawn window of the platform hands on
 // its own. A child of the item, so it is found from it and never outlives it.
 class TAdoptedItem final : public QObject, public THostWindow {
@@ -138,7 +117,7 @@ private:
 
     bool Key(QKeyEvent* E) {
         const WORD Key = VirtualKeyOf(E->key(), E->modifiers(), E->nativeScanCode());
-        if (Key == 0 || LeftToScene(Key, HostSend(*this, WM_GETDLGCODE, Key))) {
+        if (Key == 0 || HostLeftToToolkit(Key, HostSend(*this, WM_GETDLGCODE, Key))) {
             E->ignore();
             return false;
         }

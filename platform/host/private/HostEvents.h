@@ -34,6 +34,12 @@ void HostSetSettingFocus(bool Setting);
 // one the control withheld from its default handling; one that reached it (HR_DEFAULTKEY).
 enum class THostKeyDown { Unmapped, Withheld, Passed };
 
+// Whether a key the control did not claim with Code (its answer to WM_GETDLGCODE) is the
+// toolkit's: Tab moves the focus, unclaimed arrows, Enter and Escape go on to the parents and
+// the dialog's buttons, as the classic dialog manager keeps such keys from a control. Adopted
+// widgets and Qt Quick items alike.
+bool HostLeftToToolkit(WORD Key, LRESULT Code);
+
 class THostEvents {
 public:
     // Target is the window's widget or item, which a handler may destroy.
