@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
-// One window with COUNT editors in a grid of 40 columns, made, laid out and painted once; prints
-// the time that took in milliseconds, the resident memory it added and the resident memory in all
-// in KiB, then ends.
+// One window with COUNT editors of 201 x 36 pixels in a grid of 20 columns, made and painted once
+// through the window's backing store, optionally followed by one grab() of the whole window;
+// prints the time that took in milliseconds, the resident memory it added and the resident
+// memory in all in KiB, then ends.
 //
-//   thousand_widgets slideredit|stock [COUNT]
+//   thousand_widgets slideredit|stock|none [COUNT] [grab]
 //
-// "slideredit" makes SliderEditWidgets, "stock" a QSlider and a QSpinBox for each, the nearest
-// a stock Qt program comes to the same editor. bench/widgets.sh runs both in turns.
+// "slideredit" makes SliderEditWidgets, "stock" a QSlider and a QSpinBox side by side in each
+// cell, the nearest a stock Qt program comes to the same editor, "none" only the window, empty,
+// whose own picture the editors' figures also hold. The editors are placed by hand, without a
+// layout, so that only they themselves are measured. bench/widgets.sh runs the kinds in turns on
+// an X server.
 
 #include <QApplication>
 #include <QEvent>
-#include <QGridLayout>
+#include <QPixmap>
 #include <QSlider>
 #include <QSpinBox>
 #include <QWidget>
@@ -25,6 +29,12 @@
 #include <string>
 
 namespace {
+
+constexpr int kColumns = 20;
+constexpr int kWidth = 201;
+constexpr int kHeight = 36;
+// The stock pair's slider takes what its spin box leaves of the cell.
+constexpr int kSpinWidth = 56;
 
 // The process's resident set, in KiB.
 long ResidentKiB() {
@@ -48,65 +58,65 @@ protected:
     }
 };
 
+// One editor of the kind asked for in the cell at (X, Y); returns the widget painted last.
+QWidget* MakeEditor(QWidget* Window, bool Stock, int X, int Y) {
+    if (!Stock) {
+        auto* Edit = new SliderEditWidget(Qt::Horizontal, Window);
+        Edit->setGeometry(X, Y, kWidth, kHeight);
+        return Edit;
+    }
+    auto* Slider = new QSlider(Qt::Horizontal, Window);
+    Slider->setRange(-128, 127);
+    Slider->setGeometry(X, Y, kWidth - kSpinWidth, kHeight);
+    auto* Spin = new QSpinBox(Window);
+    Spin->setRange(-128, 127);
+    Spin->setGeometry(X + kWidth - kSpinWidth, Y, kSpinWidth, kHeight);
+    QObject::connect(Slider, &QSlider::valueChanged, Spin, &QSpinBox::setValue);
+    QObject::connect(Spin, &QSpinBox::valueChanged, Slider, &QSlider::setValue);
+    return Spin;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
     const bool Stock = argc > 1 && std::strcmp(argv[1], "stock") == 0;
-    const int Count = argc > 2 ? std::atoi(argv[2]) : 1000;
-    const int Columns = 40;
+    const bool None = argc > 1 && std::strcmp(argv[1], "none") == 0;
+    const int Count = argc > 2 ? std::max(std::atoi(argv[2]), 1) : 1000;
+    const bool Grab = argc > 3 && std::strcmp(argv[3], "grab") == 0;
 
-    // The toolkit's own start (fonts, style, the platform) is paid before measuring.
+    // The toolkit's own start (fonts, style, the platform, a first window) is paid before
+    // measuring.
     {
         QWidget Warm;
-        auto* Layout = new QGridLayout(&Warm);
-        if (Stock) {
-            Layout->addWidget(new QSlider(Qt::Horizontal));
-            Layout->addWidget(new QSpinBox);
-        } else {
-            Layout->addWidget(new SliderEditWidget(Qt::Horizontal));
-        }
+        Warm.resize(kWidth, kHeight);
+        if (!None)
+            MakeEditor(&Warm, Stock, 0, 0);
         Warm.show();
         QApplication::processEvents();
+        if (Grab)
+            Warm.grab();
     }
     QApplication::processEvents();
 
     const long RssBefore = ResidentKiB();
     const auto Start = std::chrono::steady_clock::now();
-    // Both kinds share one window size, cells of 80 x 48 pixels, so the window's own picture
-    // costs both the same.
     QWidget Window;
-    const int Rows = (Count + Columns - 1) / Columns;
-    Window.setFixedSize(Columns * 80, Rows * 48);
-    auto* Grid = new QGridLayout(&Window);
-    Grid->setSizeConstraint(QLayout::SetNoConstraint);
-    Grid->setContentsMargins(0, 0, 0, 0);
-    Grid->setSpacing(0);
-    QWidget* Last = nullptr;
-    for (int I = 0; I < Count; ++I) {
-        const int Row = I / Columns;
-        const int Column = I % Columns;
-        if (Stock) {
-            auto* Slider = new QSlider(Qt::Horizontal);
-            Slider->setRange(-128, 127);
-            auto* Spin = new QSpinBox;
-            Spin->setRange(-128, 127);
-            QObject::connect(Slider, &QSlider::valueChanged, Spin, &QSpinBox::setValue);
-            QObject::connect(Spin, &QSpinBox::valueChanged, Slider, &QSlider::setValue);
-            Grid->addWidget(Slider, Row * 2, Column);
-            Grid->addWidget(Spin, Row * 2 + 1, Column);
-            Last = Spin;
-        } else {
-            auto* Edit = new SliderEditWidget(Qt::Horizontal);
-            Grid->addWidget(Edit, Row, Column);
-            Last = Edit;
-        }
-    }
+    const int Rows = (Count + kColumns - 1) / kColumns;
+    Window.setFixedSize(kColumns * kWidth, Rows * kHeight);
+    QWidget* Last = &Window;
+    for (int I = 0; I < Count && !None; ++I)
+        Last = MakeEditor(&Window, Stock, I % kColumns * kWidth, I / kColumns * kHeight);
     TPaintWatch Watch;
     Last->installEventFilter(&Watch);
     Window.show();
     while (!Watch.Painted)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (Grab) {
+        const QPixmap Picture = Window.grab();
+        if (Picture.isNull())
+            return 1;
+    }
     const auto End = std::chrono::steady_clock::now();
     const long RssAfter = ResidentKiB();
 
