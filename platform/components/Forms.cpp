@@ -1,4 +1,10 @@
 // SPDX-License-Identifier: MIT
+// Forms: what only a program needs of the unit: TForm and its registration with the form
+// reader, and the program's start-up (its command line, the toolkit's start with the native
+// windows of its forms, the icon), its event loop and end, and the message box that shows an
+// exception nobody handled. What a control hosted in another program's application needs of the
+// application object is in FormsApplication.cpp.
+
 #include "platform/components/Forms.h"
 
 #include <sys/stat.h>
@@ -242,13 +248,7 @@ void RegisterForms() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// TApplication
-
-TApplication* Application = new TApplication(nullptr);
-
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
-
-TApplication::~TApplication() = default;
+// TApplication: the program's start-up, event loop and end
 
 TCommandLine ReadCommandLine(const std::vector<String>& Arguments) {
     TCommandLine Line;
@@ -360,23 +360,14 @@ void TApplication::Start(int& Argc, char** Argv, bool DisplayNamed) {
         std::_Exit(1);
     });
     JoinHost();
+    // The program's forms get native windows, and an exception nobody handled shows in a box.
+    HostUseNativeWindows();
+    FShowUnhandled = &TApplication::ShowException;
     try {
         HostSetApplicationIcon(FindResource("MAINICON"));
     } catch (const EResNotFound&) {
         // A program without an icon keeps the desktop's default.
     }
-}
-
-void TApplication::InitializeHosted() {
-    JoinHost();
-}
-
-void TApplication::JoinHost() {
-    HostJoin();
-    HostSetExceptionHandler([] { Application->HandleException(nullptr); });
-    HostSetSystemColorsChanged([] { Application->SystemColorsChanged(); });
-    HostLoadSystemColors();
-    TCustomControl::SetScreenExtent(HostDesktopExtent());
 }
 
 void TApplication::InitializeOffscreen() {
@@ -397,17 +388,9 @@ void TApplication::Shutdown() {
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
     HostShutdown();
-}
-
-bool TApplication::Initialized() const {
-    return HostStarted();
-}
-
-// Every form and, through it, every control repaints in the new colours.
-void TApplication::SystemColorsChanged() {
-    for (int I = 0; I < ComponentCount(); ++I)
-        if (auto* Form = dynamic_cast<TWinControl*>(Components(I)))
-            Form->Perform(WM_SYSCOLORCHANGE, 0, 0);
+    // Without the toolkit there are no windows and no boxes to show.
+    HostSetWindowMaker(nullptr);
+    FShowUnhandled = nullptr;
 }
 
 THostWindow* TApplication::DialogParent() const {
@@ -422,29 +405,6 @@ void TApplication::Run() {
         return;
     FMainForm->Show();
     HostRun();
-}
-
-void TApplication::HandleException(TObject* Sender) {
-    try {
-        throw;
-    } catch (const Exception& E) {
-        if (OnException)
-            OnException(Sender, E);
-        else
-            ShowException(E);
-    } catch (const std::exception& E) {
-        HandleExceptionMessage(Sender, E.what());
-    } catch (...) {
-        HandleExceptionMessage(Sender, "Unknown exception");
-    }
-}
-
-void TApplication::HandleExceptionMessage(TObject* Sender, const String& Message) {
-    const Exception E(Message);
-    if (OnException)
-        OnException(Sender, E);
-    else
-        ShowException(E);
 }
 
 void TApplication::ShowException(const Exception& E) {

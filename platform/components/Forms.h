@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Forms and the application object.
+// Forms and the application object. The unit's sources keep what a control hosted in another
+// program's application needs apart from what only a program needs, so that a library hosting
+// controls links none of the latter: FormsApplication.cpp holds the application object, joining
+// the toolkit, the desktop's colours and the default handling of exceptions; Forms.cpp holds
+// TForm and its registration with the form reader, and the program's command line, start-up,
+// event loop and end, and its message boxes.
 
 #include <functional>
 #include <vector>
@@ -108,9 +113,10 @@ public:
     // a display. A -display or -platform option counts as one.
     void Initialize(int& Argc, char** Argv);
     // Starts the host toolkit (once), fills the system colours from the desktop's palette and
-    // loads the icon resource MAINICON if the program has one. Without a display (neither
-    // DISPLAY nor WAYLAND_DISPLAY, and no QT_QPA_PLATFORM chosen) it says so on stderr and
-    // ends the program with status 1.
+    // loads the icon resource MAINICON if the program has one. From then on the forms and their
+    // controls get native windows of their own, and an exception nobody handled shows in a
+    // message box (ShowException). Without a display (neither DISPLAY nor WAYLAND_DISPLAY, and
+    // no QT_QPA_PLATFORM chosen) it says so on stderr and ends the program with status 1.
     void Initialize();
     // Starts the host toolkit without a screen, for tests, benchmarks and tools: the offscreen
     // platform (unless another is chosen), a private runtime folder, and the fixed classic
@@ -119,10 +125,13 @@ public:
     // Joins a toolkit application that a program made itself, as a widget library does in a
     // program of the toolkit's: the system colours follow that application's palette, and an
     // exception nobody handled goes to HandleException. The program's command line, message
-    // handler, signal handling and windows are left alone, and Shutdown is not called.
+    // handler, signal handling and windows are left alone, and Shutdown is not called. The
+    // platform makes no native windows then: a control takes the window its program hands it
+    // (TWinControl::AdoptWindow), and a form shown without one stays without.
     void InitializeHosted();
     bool Initialized() const;
-    // Frees the forms and closes the host toolkit down; call before the program returns.
+    // Frees the forms and closes the host toolkit down; call before the program returns. What
+    // Initialize set up for the forms (their windows, the message box) ends with it.
     void Shutdown();
 
     // Makes a form owned by the application; the first one becomes the main form. An exception
@@ -145,7 +154,9 @@ public:
     String Usage() const;
 
     // The default handling of an exception nobody caught, called inside the catch block: its
-    // message goes to OnException, or without a handler to ShowException. The program goes on.
+    // message goes to OnException; without a handler, in a program that Initialize started, to
+    // ShowException, and otherwise (hosted, or not started) to stderr as one line, the title
+    // first. The program goes on.
     void HandleException(TObject* Sender);
     // A modal box with the message, titled with the application's title.
     void ShowException(const Exception& E);
@@ -159,11 +170,13 @@ private:
     // Starts the toolkit with the arguments it is to read; DisplayNamed when they say where the
     // windows go.
     void Start(int& Argc, char** Argv, bool DisplayNamed);
-    void HandleExceptionMessage(TObject* Sender, const String& Message);
+    void ReportException(TObject* Sender, const Exception& E);
 
     String FTitle = "Project1";
     String FVersion;
     TForm* FMainForm = nullptr;
+    // Where an exception goes without OnException: Initialize makes it ShowException.
+    void (TApplication::*FShowUnhandled)(const Exception& E) = nullptr;
 };
 
 extern TApplication* Application;

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/components/Controls.h"
+#include "platform/components/Forms.h"
+#include "platform/components/StdCtrls.h"
 #include "platform/core/Classes.h"
 #include "platform/core/SysUtils.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/host/private/HostWindows.h"
 
 namespace {
 
@@ -224,6 +229,39 @@ TEST(Controls, ConstraintsKeepTheirOrderAndApplyAtOnce) {
     C.SetMaxWidth(0);
     Control.SetWidth(1000);
     EXPECT_EQ(Control.Width(), 1000);
+}
+
+// Where no start-up installed the native windows (a library hosting controls in another
+// program's windows), a form and its controls get none and go on without: the window operations
+// do nothing. Once a program's start-up installs them, the same form gets its windows.
+TEST(Controls, WithoutTheNativeWindowsAFormIsShownWithNone) {
+    struct TReinstall {
+        ~TReinstall() { HostUseNativeWindows(); }
+    } Reinstall;
+    HostSetWindowMaker(nullptr);
+    TForm Form(nullptr);
+    Form.SetPosition(poDesktopCenter);
+    Form.SetBorderStyle(bsDialog);
+    auto* Box = new TCheckBox(&Form);
+    Box->SetParent(&Form);
+    Box->SetHint("a hint");
+    Box->SetCursor(crHandPoint);
+    Form.Show();
+    EXPECT_EQ(Form.Host(), nullptr);
+    EXPECT_EQ(Box->Host(), nullptr);
+    Form.SetCaption("Hosted");
+    Box->SetCaption("Box");
+    Box->SetChecked(true);
+    Box->SetEnabled(false);
+    Form.SetBounds(10, 20, 200, 100);
+    EXPECT_TRUE(Box->Checked());
+    EXPECT_EQ(Form.BoundsRect(), Bounds(10, 20, 200, 100));
+
+    HostUseNativeWindows();
+    Form.Show();
+    ASSERT_NE(Form.Host(), nullptr);
+    ASSERT_NE(Box->Host(), nullptr);
+    EXPECT_EQ(Box->Host()->Widget()->parentWidget(), Form.Host()->Widget());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The host toolkit's application: its start and end, the event loop, the desktop's palette and
-// the program's icon.
+// The host toolkit's application: the desktop's palette and the handling of exceptions, which
+// every control needs, whoever made the application (HostApplication.cpp); and a program's start
+// and end of it, its command line, event loop and icon (HostApplicationStart.cpp), which a
+// control hosted in another program's application never reaches.
 
 #include "platform/core/private/Internal.h"
 
@@ -10,6 +12,40 @@
 #include <string_view>
 
 #include "platform/core/SysUtils.h"
+
+// Whether the toolkit's application exists, whoever made it.
+bool HostStarted();
+// Joins a toolkit application that the program made itself: the system colours follow its
+// palette from now on. Its command line, message handler, signal handling and windows stay the
+// program's. HostStart joins the application it makes; joining again does nothing.
+void HostJoin();
+
+// Fills the system-colour table from the toolkit's application palette.
+void HostLoadSystemColors();
+// Called after the desktop's palette or theme changed while the program runs, once the table
+// holds the new colours.
+using THostSystemColorsChanged = void (*)();
+void HostSetSystemColorsChanged(THostSystemColorsChanged Handler);
+// Every entry from the event loop into the platform passes through HostDeliver: an exception
+// that nobody handled goes to the handler set here (the application's default handling), and
+// the event loop goes on.
+using THostExceptionHandler = void (*)();
+void HostSetExceptionHandler(THostExceptionHandler Handler);
+template <typename F> void HostDeliver(F&& Action);
+void HostHandleException();
+
+template <typename F> void HostDeliver(F&& Action) {
+    try {
+        Action();
+    } catch (...) {
+        HostHandleException();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A program's start and end of the toolkit (HostApplicationStart.cpp). The windows of the
+// program's own forms come from the maker its start-up installs beside (HostUseNativeWindows,
+// HostWindows.h).
 
 // One of the toolkit's standard command-line options, which it reads (and takes out of the
 // list) when HostStart hands it the program's arguments. It also reads each with two leading
@@ -41,12 +77,6 @@ const THostOption* HostFindOption(std::string_view Argument, bool& HasValue);
 // held back.
 using THostCannotStart = void (*)(const String& Reason);
 void HostStart(int& Argc, char** Argv, const String& DesktopName, THostCannotStart CannotStart);
-bool HostStarted();
-// Joins a toolkit application that the program made itself: the system colours follow its
-// palette from now on. Its command line, message handler, signal handling and windows stay the
-// program's. HostStart joins the application it makes; joining again does nothing.
-void HostJoin();
-
 // The toolkit's scale factors are whole numbers for this program, so that every logical pixel
 // is a square block of device pixels: HostStart has the toolkit round the factor it derives from
 // the screen, and rounds the factors the environment sets (QT_SCALE_FACTOR,
@@ -61,30 +91,8 @@ void HostShutdown();
 // Runs the event loop until the last window closes.
 void HostRun();
 
-// Fills the system-colour table from the toolkit's application palette.
-void HostLoadSystemColors();
-// Called after the desktop's palette or theme changed while the program runs, once the table
-// holds the new colours.
-using THostSystemColorsChanged = void (*)();
-void HostSetSystemColorsChanged(THostSystemColorsChanged Handler);
 // Sets the icon of every window from an image file's bytes (PNG, or an icon file with an image
 // for each size); false when they are no image file. Until a window has shown its first frame
 // the icon waits, and windows take it then: nothing of it is decoded before a window shows (see
 // HostIconFromFile).
 bool HostSetApplicationIcon(std::string_view ImageBytes);
-
-// Every entry from the event loop into the platform passes through HostDeliver: an exception
-// that nobody handled goes to the handler set here (the application's default handling), and
-// the event loop goes on.
-using THostExceptionHandler = void (*)();
-void HostSetExceptionHandler(THostExceptionHandler Handler);
-template <typename F> void HostDeliver(F&& Action);
-void HostHandleException();
-
-template <typename F> void HostDeliver(F&& Action) {
-    try {
-        Action();
-    } catch (...) {
-        HostHandleException();
-    }
-}

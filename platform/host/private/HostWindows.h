@@ -22,9 +22,28 @@
 enum THostFocusReason { hfOther, hfTab, hfBacktab, hfActivation };
 
 // Creates a window of the kind Params names, inside Parent's window (nullptr: top level), with
-// the control's current state.
+// the control's current state, through the window maker; without one it makes none and returns
+// nullptr, which every function here takes as "no window".
 THostWindow* HostCreateWindow(THostClient* Client, THostWindow* Parent, const TCreateParams& Params,
                               const TRect& Bounds, const TFont& Font, TColor Color, bool Visible);
+
+// The native windows the platform makes for its own controls (top-level windows, labels, check
+// boxes, containers and self-drawn windows) and its message boxes are a program's: a control
+// hosted in another program's window gets its window from that program (TWinControl::AdoptWindow,
+// HostEmbedding.h) and asks for none. So they live in a source of their own,
+// HostWindowsNative.cpp, and HostCreateWindow reaches them only through the maker a program's
+// start-up installs with HostUseNativeWindows (TApplication::Initialize does); a library that
+// only hosts controls links none of them.
+using THostWindowMaker = THostWindow* (*)(THostClient* Client, THostWindow* Parent,
+                                          const TCreateParams& Params, const TRect& Bounds,
+                                          const TFont& Font, TColor Color, bool Visible);
+void HostSetWindowMaker(THostWindowMaker Maker);
+// Installs the maker of the native windows; from the first window it makes on, a window that
+// another X client destroys is closed as if the user had closed it.
+void HostUseNativeWindows();
+// Whether HostSetBounds is moving or resizing a window just now: a window does not report back
+// the bounds it was just given.
+bool HostSettingBounds();
 // Gives a window made without a client (an adopted one) its client, which hears at once the
 // bounds the window has.
 void HostAttachClient(THostWindow* Window, THostClient* Client);
@@ -66,5 +85,6 @@ TPoint HostDesktopExtent();
 // The width and height of Text in the native widgets' rendering of Font.
 TPoint HostTextExtent(const TFont& Font, const String& Text);
 
-// A modal box with one OK button over Parent (nullptr: over no window); returns when closed.
+// A modal box with one OK button over Parent (nullptr: over no window); returns when closed. A
+// program's, beside its native windows (HostWindowsNative.cpp).
 void HostMessageBox(THostWindow* Parent, const String& Title, const String& Text, bool IsError);
