@@ -4,10 +4,10 @@
 //   qt     - QWidget::render of a stock QSlider + QSpinBox of the same size into a QImage.
 // Counters: paint_ns, fill_ns and qt_ns (best batch average, ns per operation), x_fill and
 // x_qt (paint time as a multiple of each), allocs (heap allocations per paint). Targets: x_fill
-// within 6, x_qt under 0.25, no allocations while the value stays the same.
+// at most 4, x_qt at most 0.15, no allocations while the value stays the same.
 // A changing value (a drag) adds still_ns, an unchanged paint of the same control, and x_still,
-// the changing paint as a multiple of it. Targets: x_still at most 1.5 and no allocations once
-// each character of the readout has been drawn.
+// the changing paint as a multiple of it, and has the same floor and targets. Targets: x_still
+// at most 1.5 and no allocations once each character of the readout has been drawn.
 // The form's control at scale 2 (a desktop of twice the pixel density), still and with a changing
 // value, beside one FillRect of a bitmap of the same size and scale: paint_ns, fill_ns, x_fill
 // and allocs as above. Target: no allocations once each character has been drawn.
@@ -194,8 +194,16 @@ void BM_PaintFormControlValueChanging(benchmark::State& State) {
     for (int I = 0; I < 256; ++I)
         Step();
 
+    TBitmap Floor;
+    Floor.SetSize(W, H);
+    const TRect All{0, 0, W, H};
+    Floor.Canvas()->Brush()->SetColor(clBtnFace);
     TStockPeer Peer(true, W, H);
     Peer.Render();
+    const double FillNs = NsPerOp([&] {
+        Floor.Canvas()->FillRect(All);
+        benchmark::ClobberMemory();
+    });
     const double QtNs = NsPerOp([&] { Peer.Render(); });
     const double StillNs = NsPerOp([&] { Control.Perform(WM_PAINT, 0, 0); });
     const double PaintNs = NsPerOp(Step);
@@ -204,8 +212,10 @@ void BM_PaintFormControlValueChanging(benchmark::State& State) {
 
     State.counters["paint_ns"] = PaintNs;
     State.counters["still_ns"] = StillNs;
+    State.counters["fill_ns"] = FillNs;
     State.counters["qt_ns"] = QtNs;
     State.counters["x_still"] = PaintNs / StillNs;
+    State.counters["x_fill"] = PaintNs / FillNs;
     State.counters["x_qt"] = PaintNs / QtNs;
     State.SetLabel(std::to_string(W) + "x" + std::to_string(H));
 }

@@ -196,6 +196,10 @@ public:
     static TTickLayout LayoutTicks(TRulerDirection Direction, TTickStyle Style, const TRect& Zone,
                                    const TRect& Groove, const TTrack& Track);
 
+    // What the picture without the value (its backdrop) depends on; the painting keeps such
+    // backdrops for the controls of its thread (KTValEdtPaint.cpp).
+    struct TBackdropKey;
+
 protected:
     void Loaded() override;
     void Paint() override;
@@ -262,16 +266,40 @@ private:
     TRect PaintedGroove(const TRect& RulerZone) const;
     TRect PaintedThumb(const TRect& RulerZone) const;
     TRect FocusFrameRect() const;
-    void PaintDisplay(TCanvas* Canvas, TRect Rect);
+    // The whole picture composed part by part into Picture, a bitmap of FBitmap's size and scale.
+    void ComposePicture(TBitmap* Picture);
+    // The bevel rings and the background.
+    void PaintFrame(TCanvas* Canvas);
+    // The picture without the readout's text, the focus frame and the thumb, unmirrored; kept
+    // for the controls whose backdrops are alike, then copied in before the rest is drawn.
+    void PaintBackdrop(TCanvas* Canvas);
+    TBackdropKey BackdropKey() const;
+    // The picture over a kept backdrop: the backdrop copied in, or over the picture of the last
+    // paint on the same backdrop only the parts that paint drew put back, then the readout's
+    // text, the focus frame and the thumb.
+    void PaintOverBackdrop(TBitmap* Backdrop, uint64_t Serial);
+    // Where the thumb's outline, bevels and mark line can reach.
+    TRect ThumbReach(const TRect& RulerZone) const;
+    // Whether the parts drawn after the readout's text in the full picture all lie apart from
+    // the readout, so that the text may be drawn over a backdrop.
+    bool ReadoutStandsApart() const;
+    // The kept backdrop of the control as it stands, made if need be; nullptr when the picture
+    // must be composed in full.
+    TBitmap* KeptBackdrop(uint64_t& Serial);
+    // The readout with the value (WithText) or without it, and the spin buttons.
+    void PaintDisplay(TCanvas* Canvas, TRect Rect, bool WithText);
     void PaintZeroButton(TCanvas* Canvas, TRect Rect);
     // The readout's value and the reset button's caption, in the picture as it shows. In the
     // mirrored layout they are drawn after the picture is turned.
     void PaintReadoutText(TCanvas* Canvas, TRect Readout);
     void PaintZeroCaption(TCanvas* Canvas, TRect Button);
     // Turns the picture left to right.
-    void MirrorPicture();
+    void MirrorPicture(TBitmap* Picture);
     TRect MirroredRect(const TRect& R) const;
+    // The ruler: its base (zone, groove, ticks), then its top (focus frame, thumb).
     void PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
+    void PaintRulerBase(TCanvas* Canvas, TRect Rect);
+    void PaintRulerTop(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
     // One tick: two strokes of Length pixels, either side of the groove's middle.
     void DrawTick(TCanvas* Canvas, int64_t Along, int64_t Middle, int64_t Length) const;
     void DrawFocusDots(TCanvas* Canvas);
@@ -323,6 +351,12 @@ private:
     bool FInvertedRuler = false;
     bool FInvertedKeys = false;
     bool FMirrored = false;
+    // What the last paint over a kept backdrop left in FBitmap: the backdrop's serial number (0
+    // for none), FBitmap's change count after it, and the parts it drew over the backdrop.
+    uint64_t FBackdropSerial = 0;
+    uint64_t FBackdropChanges = 0;
+    TRect FPaintedThumb;
+    bool FPaintedFocus = false;
 };
 
 // Registers TSliderEdit with the form reader; once is enough, and more calls do nothing. Every

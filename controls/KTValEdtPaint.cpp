@@ -5,8 +5,13 @@
 #include "controls/KTValEdt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 #include "graphics/KTUtils.h"
 #include "platform/drawing/Text.h"
@@ -112,42 +117,341 @@ TRect TSliderEdit::FocusFrameRect() const {
     return Inset(F, 2);
 }
 
-// The picture is composed in FBitmap and reaches the window in one copy. Every pixel of the
-// client area is painted, so nothing is erased first.
-void TSliderEdit::Paint() {
-    TCanvas* C = FBitmap->Canvas();
-    C->Pen()->SetWidth(1);
+// =============================================================================================
+// The kept backdrops
 
-    // Bevel rings. A ring at a depth beyond the client's larger side lies wholly off the bitmap,
-    // so only the rings that can show are walked.
-    TRect R = ClientRect();
-    const int Rings = std::min(PaintedBevelRings(), std::max(R.Width(), R.Height()));
-    for (int I = 0; I < Rings; ++I) {
-        DrawBevel(C, R, FBevelStyle == bvRaised, false);
-        InflateRect(R, -1, -1);
+// Everything the backdrop's pixels depend on, colours resolved: two controls with equal keys
+// have the same backdrop, whatever their values, focus and texts.
+struct TSliderEdit::TBackdropKey {
+    int Width = 0, Height = 0;                      // the client area
+    int ImageWidth = 0, ImageHeight = 0, Scale = 1; // the picture's
+    int BevelStyle = 0, BevelWidth = 0, BorderWidth = 0;
+    int Direction = 0, DisplayWidth = 0, SpinBtnHeight = 0, NumHeight = 0, SliderWidth = 0;
+    int TickStyle = 0, Pressed = 0;
+    TTrack Track;
+    TColor Background = 0, NumBackground = 0, Ruler = 0, TickMarks = 0;
+    TColor BtnFace = 0, BtnText = 0, BtnHighlight = 0, BtnShadow = 0, WindowFrame = 0;
+
+    bool operator==(const TBackdropKey& Other) const {
+        const auto Tie = [](const TBackdropKey& K) {
+            return std::tie(K.Width, K.Height, K.ImageWidth, K.ImageHeight, K.Scale, K.BevelStyle,
+                            K.BevelWidth, K.BorderWidth, K.Direction, K.DisplayWidth,
+                            K.SpinBtnHeight, K.NumHeight, K.SliderWidth, K.TickStyle, K.Pressed,
+                            K.Track.Length, K.Track.MinValue, K.Track.MaxValue, K.Track.Inverted,
+                            K.Background, K.NumBackground, K.Ruler, K.TickMarks, K.BtnFace,
+                            K.BtnText, K.BtnHighlight, K.BtnShadow, K.WindowFrame);
+        };
+        return Tie(*this) == Tie(Other);
+    }
+};
+
+namespace {
+
+// The backdrops of the thread's controls, the most recently used kept: a window of a thousand
+// alike editors paints them all on one. Their pixels are bounded, in number and in all; a key
+// whose parts and readout overlap is kept too, without a picture, so that it is not examined at
+// every paint.
+class TBackdrops {
+public:
+    static constexpr size_t kMaxEntries = 8;
+    static constexpr size_t kMaxPixels = size_t{1} << 20; // 4 MiB in all
+    static constexpr size_t kMaxPicturePixels = kMaxPixels / 4;
+
+    struct TEntry {
+        TSliderEdit::TBackdropKey Key;
+        std::unique_ptr<TBitmap> Picture; // nullptr: not to be kept
+        uint64_t LastUse = 0;
+        // Tells this backdrop from every other one the thread has kept.
+        uint64_t Serial = 0;
+    };
+
+    TEntry* Find(const TSliderEdit::TBackdropKey& Key) {
+        for (TEntry& E : FEntries)
+            if (E.LastUse != 0 && E.Key == Key) {
+                E.LastUse = ++FClock;
+                return &E;
+            }
+        return nullptr;
     }
 
-    // Background, including the margin of BorderWidth around the zones.
-    const TRect Background = PaintedBackgroundRect();
-    C->Brush()->SetColor(FColors->Background());
-    C->FillRect(Background);
+    // A new entry for Key, made room for by letting the least recently used ones go.
+    TEntry& Add(const TSliderEdit::TBackdropKey& Key, std::unique_ptr<TBitmap> Picture) {
+        const size_t Pixels = PixelsOf(Picture.get());
+        for (;;) {
+            size_t Used = 0;
+            TEntry* Oldest = nullptr;
+            TEntry* Free = nullptr;
+            for (TEntry& E : FEntries) {
+                if (E.LastUse == 0) {
+                    Free = &E;
+                    continue;
+                }
+                Used += PixelsOf(E.Picture.get());
+                if (Oldest == nullptr || E.LastUse < Oldest->LastUse)
+                    Oldest = &E;
+            }
+            if (Free != nullptr && Used + Pixels <= kMaxPixels) {
+                Free->Key = Key;
+                Free->Picture = std::move(Picture);
+                Free->LastUse = ++FClock;
+                Free->Serial = FClock;
+                return *Free;
+            }
+            Oldest->Picture.reset();
+            Oldest->LastUse = 0;
+        }
+    }
 
-    const TRect Inner = Inset(Background, FBorderWidth);
+private:
+    static size_t PixelsOf(const TBitmap* B) {
+        return B == nullptr
+                   ? 0
+                   : static_cast<size_t>(B->DeviceWidth()) * static_cast<size_t>(B->DeviceHeight());
+    }
+
+    std::array<TEntry, kMaxEntries> FEntries;
+    uint64_t FClock = 0;
+};
+
+thread_local TBackdrops GBackdrops;
+
+bool Proper(const TRect& R) {
+    return R.Left < R.Right && R.Top < R.Bottom;
+}
+
+// The pixels a rectangle's fill, frame or clipped text can touch: the rectangle itself, or for
+// one turned inside out, where the lines of its frame run, between its corners and a pixel
+// around.
+TRect Reach(const TRect& R) {
+    if (Proper(R))
+        return R;
+    return SatRect(Wide(std::min(R.Left, R.Right)) - 1, Wide(std::min(R.Top, R.Bottom)) - 1,
+                   Wide(std::max(R.Left, R.Right)) + 1, Wide(std::max(R.Top, R.Bottom)) + 1);
+}
+
+bool Meet(const TRect& A, const TRect& B) {
+    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+} // namespace
+
+TSliderEdit::TBackdropKey TSliderEdit::BackdropKey() const {
+    TBackdropKey K;
+    K.Width = Width();
+    K.Height = Height();
+    K.ImageWidth = FBitmap->Width();
+    K.ImageHeight = FBitmap->Height();
+    K.Scale = FBitmap->Scale();
+    K.BevelStyle = FBevelStyle;
+    K.BevelWidth = FBevelWidth;
+    K.BorderWidth = FBorderWidth;
+    K.Direction = FRulerDirection;
+    K.DisplayWidth = FDisplayWidth;
+    K.SpinBtnHeight = FSpinBtnHeight;
+    K.NumHeight = NumHeight();
+    K.SliderWidth = FSliderWidth;
+    K.TickStyle = FTickStyle;
+    K.Pressed =
+        FPressed == ppIncrease || FPressed == ppDecrease || FPressed == ppReset ? FPressed : ppNone;
+    K.Track = Track();
+    K.Background = ColorToRGB(FColors->Background());
+    K.NumBackground = ColorToRGB(FColors->NumBackground());
+    K.Ruler = ColorToRGB(FColors->Ruler());
+    K.TickMarks = ColorToRGB(FColors->TickMarks());
+    K.BtnFace = ColorToRGB(clBtnFace);
+    K.BtnText = ColorToRGB(clBtnText);
+    K.BtnHighlight = ColorToRGB(clBtnHighlight);
+    K.BtnShadow = ColorToRGB(clBtnShadow);
+    K.WindowFrame = ColorToRGB(clWindowFrame);
+    return K;
+}
+
+// Whether the readout lies apart from every part the full picture draws after its text: the
+// spin buttons with their arrows, the reset button and its caption, the ruler zone, the groove
+// and the ticks. Only then is the text drawn over the backdrop the text of the full picture.
+// Spin buttons under 7 pixels turn their arrows out of them, so they never qualify.
+bool TSliderEdit::ReadoutStandsApart() const {
+    const TRect Inner = Inset(PaintedBackgroundRect(), FBorderWidth);
+    const TRect Display = PaintedDisplayZone(Inner);
+    const TRect Readout = Reach(ReadoutZone(Display));
+    if (!Proper(ReadoutZone(Display)) || FSpinBtnHeight < 7)
+        return false;
+    // The buttons fill the display zone's bottom rows; their arrows keep to those rows.
+    const TRect Buttons = Reach(SatRect(Display.Left, Wide(Display.Bottom) - FSpinBtnHeight,
+                                        Display.Right, Display.Bottom));
+    const TRect RulerZone = PaintedRulerZone(Inner);
+    const TRect Groove = PaintedGroove(RulerZone);
+    if (Meet(Readout, Buttons) || Meet(Readout, Reach(PaintedZeroButton(PaintedZeroZone(Inner)))) ||
+        Meet(Readout, Reach(RulerZone)) || Meet(Readout, Reach(Groove)))
+        return false;
+    // Each stroke of a tick runs between its two ends, two pixels wide at most.
+    const TTickLayout Ticks = LayoutTicks(FRulerDirection, FTickStyle, RulerZone, Groove, Track());
+    const auto Stroke = [&](int64_t Along, int64_t From, int64_t To) {
+        const int64_t Low = std::min(From, To) - 2;
+        const int64_t High = std::max(From, To) + 2;
+        const TRect R = FRulerDirection == rdHorizontal ? SatRect(Along - 2, Low, Along + 3, High)
+                                                        : SatRect(Low, Along - 2, High, Along + 3);
+        return Meet(Readout, R);
+    };
+    const auto Tick = [&](int64_t Along, int64_t Length) {
+        const int64_t M = Ticks.Middle;
+        return Stroke(Along, M - 4 - Length, M - 4) || Stroke(Along, M + 5, M + 5 + Length);
+    };
+    for (int I = 0; I < Ticks.LongCount; ++I)
+        if (Tick(Ticks.Long[I], Ticks.LongLength))
+            return false;
+    for (int I = 0; I < Ticks.ShortCount; ++I)
+        if (Tick(Ticks.Short[I], 3))
+            return false;
+    return true;
+}
+
+// The kept backdrop for the control as it stands, made when it is not kept yet, and its serial
+// number; nullptr when the picture has to be composed in full.
+TBitmap* TSliderEdit::KeptBackdrop(uint64_t& Serial) {
+    if (FBitmap->Width() <= 0 || FBitmap->Height() <= 0)
+        return nullptr;
+    const TBackdropKey Key = BackdropKey();
+    if (TBackdrops::TEntry* Kept = GBackdrops.Find(Key)) {
+        Serial = Kept->Serial;
+        return Kept->Picture.get();
+    }
+    std::unique_ptr<TBitmap> Picture;
+    if (static_cast<size_t>(FBitmap->DeviceWidth()) *
+                static_cast<size_t>(FBitmap->DeviceHeight()) <=
+            TBackdrops::kMaxPicturePixels &&
+        ReadoutStandsApart()) {
+        Picture = std::make_unique<TBitmap>();
+        Picture->SetScale(FBitmap->Scale());
+        Picture->SetSize(FBitmap->Width(), FBitmap->Height());
+        PaintBackdrop(Picture->Canvas());
+    }
+    const TBackdrops::TEntry& Added = GBackdrops.Add(Key, std::move(Picture));
+    Serial = Added.Serial;
+    return Added.Picture.get();
+}
+
+TRect TSliderEdit::ThumbReach(const TRect& RulerZone) const {
+    const TRect Thumb = PaintedThumb(RulerZone);
+    TRect Reached = Reach(Thumb);
+    const auto Add = [&Reached](const TRect& R) {
+        Reached = TRect{std::min(Reached.Left, R.Left), std::min(Reached.Top, R.Top),
+                        std::max(Reached.Right, R.Right), std::max(Reached.Bottom, R.Bottom)};
+    };
+    // The rings are inset as PaintRulerTop insets them, edges wrapping.
+    TRect Ring = Thumb;
+    for (int I = 0; I < 2; ++I) {
+        InflateRect(Ring, -1, -1);
+        Add(Reach(Ring));
+    }
+    // The mark line, two pixels wide, between its ends.
+    if (FRulerDirection == rdHorizontal) {
+        const int64_t M = Wide(Thumb.Left) + FSliderWidth / 2;
+        const int64_t A = Wide(Thumb.Top) + 3;
+        const int64_t B = Wide(Thumb.Bottom) - 3;
+        Add(SatRect(M - 1, std::min(A, B) - 1, M + 3, std::max(A, B) + 2));
+    } else {
+        const int64_t M = Wide(Thumb.Top) + FSliderWidth / 2;
+        const int64_t A = Wide(Thumb.Left) + 3;
+        const int64_t B = Wide(Thumb.Right) - 3;
+        Add(SatRect(std::min(A, B) - 1, M - 1, std::max(A, B) + 2, M + 3));
+    }
+    return Reached;
+}
+
+void TSliderEdit::PaintOverBackdrop(TBitmap* Backdrop, uint64_t Serial) {
+    TCanvas* C = FBitmap->Canvas();
+    const TRect Inner = Inset(PaintedBackgroundRect(), FBorderWidth);
+    const TRect Readout = ReadoutZone(PaintedDisplayZone(Inner));
+    const TRect RulerZone = PaintedRulerZone(Inner);
+    if (Serial == FBackdropSerial && FBitmap->Changes() == FBackdropChanges &&
+        FBitmap->HoldsPixels()) {
+        C->DrawPart(Readout, Backdrop);
+        C->DrawPart(FPaintedThumb, Backdrop);
+        if (FPaintedFocus) {
+            // The dots lie on the frame's four edges.
+            const TRect F = FocusFrameRect();
+            C->DrawPart(SatRect(F.Left, F.Top, F.Right, Wide(F.Top) + 1), Backdrop);
+            C->DrawPart(SatRect(F.Left, Wide(F.Bottom) - 1, F.Right, F.Bottom), Backdrop);
+            C->DrawPart(SatRect(F.Left, F.Top, Wide(F.Left) + 1, F.Bottom), Backdrop);
+            C->DrawPart(SatRect(Wide(F.Right) - 1, F.Top, F.Right, F.Bottom), Backdrop);
+        }
+    } else {
+        C->Draw(0, 0, Backdrop);
+    }
+    C->Pen()->SetWidth(1);
+    PaintReadoutText(C, Readout);
+    DrawBevel(C, Readout, false, false);
+    PaintRulerTop(C, RulerZone, !FMouseHeld);
+    FBackdropSerial = Serial;
+    FBackdropChanges = FBitmap->Changes();
+    FPaintedThumb = ThumbReach(RulerZone);
+    FPaintedFocus = FFocusRect && Focused() && !FMouseHeld;
+}
+
+// The picture is composed in FBitmap and reaches the window in one copy. Every pixel of the
+// client area is painted, so nothing is erased first.
+//
+// Most of the picture does not follow the value: the bevel rings, the background, the readout's
+// frame, the buttons and the ruler with its ticks. That backdrop is kept (see TBackdrops, below)
+// and copied in first where its parts and the readout lie apart, as they do unless properties
+// squeeze them together; then only the readout's text, the focus frame and the thumb are drawn
+// on it, each in its order of the full picture, which gives the same pixels. Otherwise, and in
+// the mirrored layout, the picture is composed part by part.
+void TSliderEdit::Paint() {
+    uint64_t Serial = 0;
+    if (TBitmap* Backdrop = FMirrored ? nullptr : KeptBackdrop(Serial)) {
+        PaintOverBackdrop(Backdrop, Serial);
+    } else {
+        ComposePicture(FBitmap.get());
+        FBackdropSerial = 0;
+    }
+    Canvas()->Draw(0, 0, FBitmap.get());
+}
+
+// The whole picture, part by part.
+void TSliderEdit::ComposePicture(TBitmap* Picture) {
+    TCanvas* C = Picture->Canvas();
+    C->Pen()->SetWidth(1);
+    PaintFrame(C);
+    const TRect Inner = Inset(PaintedBackgroundRect(), FBorderWidth);
     const TRect Display = PaintedDisplayZone(Inner);
     const TRect ZeroZone = PaintedZeroZone(Inner);
-    PaintDisplay(C, Display);
+    PaintDisplay(C, Display, !FMirrored);
     PaintZeroButton(C, ZeroZone);
     PaintRuler(C, PaintedRulerZone(Inner), !FMouseHeld);
 
     // Mirrored, the picture is turned and then the texts are drawn into it, so they still read
     // left to right.
     if (FMirrored) {
-        MirrorPicture();
+        MirrorPicture(Picture);
         PaintReadoutText(C, MirroredRect(ReadoutZone(Display)));
         PaintZeroCaption(C, MirroredRect(PaintedZeroButton(ZeroZone)));
     }
+}
 
-    Canvas()->Draw(0, 0, FBitmap.get());
+// Bevel rings, then the background, including the margin of BorderWidth around the zones.
+void TSliderEdit::PaintFrame(TCanvas* C) {
+    // A ring at a depth beyond the client's larger side lies wholly off the bitmap, so only the
+    // rings that can show are walked.
+    TRect R = ClientRect();
+    const int Rings = std::min(PaintedBevelRings(), std::max(R.Width(), R.Height()));
+    for (int I = 0; I < Rings; ++I) {
+        DrawBevel(C, R, FBevelStyle == bvRaised, false);
+        InflateRect(R, -1, -1);
+    }
+    C->Brush()->SetColor(FColors->Background());
+    C->FillRect(PaintedBackgroundRect());
+}
+
+// The picture but for the readout's text, the focus frame and the thumb, unmirrored.
+void TSliderEdit::PaintBackdrop(TCanvas* C) {
+    C->Pen()->SetWidth(1);
+    PaintFrame(C);
+    const TRect Inner = Inset(PaintedBackgroundRect(), FBorderWidth);
+    PaintDisplay(C, PaintedDisplayZone(Inner), false);
+    PaintZeroButton(C, PaintedZeroZone(Inner));
+    PaintRulerBase(C, PaintedRulerZone(Inner));
 }
 
 TRect TSliderEdit::ReadoutZone(const TRect& Display) const {
@@ -166,10 +470,10 @@ TRect TSliderEdit::MirroredRect(const TRect& R) const {
 }
 
 // Row by row in device pixels; the bitmap is the control's size.
-void TSliderEdit::MirrorPicture() {
-    const int Width = FBitmap->DeviceWidth();
-    for (int Row = 0; Row < FBitmap->DeviceHeight(); ++Row) {
-        uint32_t* Line = FBitmap->ScanLine(Row);
+void TSliderEdit::MirrorPicture(TBitmap* Picture) {
+    const int Width = Picture->DeviceWidth();
+    for (int Row = 0; Row < Picture->DeviceHeight(); ++Row) {
+        uint32_t* Line = Picture->ScanLine(Row);
         std::reverse(Line, Line + Width);
     }
 }
@@ -180,14 +484,14 @@ void TSliderEdit::PaintReadoutText(TCanvas* Canvas, TRect Readout) {
     DrawTextRect(Canvas, ReadoutText(), Readout, kCentredLine);
 }
 
-void TSliderEdit::PaintDisplay(TCanvas* Canvas, TRect Rect) {
+void TSliderEdit::PaintDisplay(TCanvas* Canvas, TRect Rect, bool WithText) {
     const TRect& D = Rect;
 
     // Readout: the value on NumBackground in a sunken frame.
     const TRect Readout = ReadoutZone(D);
     Canvas->Brush()->SetColor(FColors->NumBackground());
     Canvas->FillRect(Readout);
-    if (!FMirrored)
+    if (WithText)
         PaintReadoutText(Canvas, Readout);
     DrawBevel(Canvas, Readout, false, false);
 
@@ -279,10 +583,15 @@ void TSliderEdit::DrawTick(TCanvas* Canvas, int64_t Along, int64_t Middle, int64
 }
 
 void TSliderEdit::PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
+    PaintRulerBase(Canvas, Rect);
+    PaintRulerTop(Canvas, Rect, ShowFocusDots);
+}
+
+// Zone, groove and ticks.
+void TSliderEdit::PaintRulerBase(TCanvas* Canvas, TRect Rect) {
     const TRect& Z = Rect;
     const TRect Groove = PaintedGroove(Z);
     const TTickLayout Ticks = LayoutTicks(FRulerDirection, FTickStyle, Z, Groove, Track());
-    const TRect Thumb = PaintedThumb(Z);
 
     // Zone, sunken
     Canvas->Brush()->SetColor(FColors->Ruler());
@@ -306,6 +615,11 @@ void TSliderEdit::PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
     Canvas->Pen()->SetWidth(1);
     for (int I = 0; I < Ticks.ShortCount; ++I)
         DrawTick(Canvas, Ticks.Short[I], Ticks.Middle, 3);
+}
+
+// The focus frame and the thumb over it. The pen is one pixel wide here.
+void TSliderEdit::PaintRulerTop(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
+    const TRect Thumb = PaintedThumb(Rect);
 
     // Focus frame, under the thumb
     if (FFocusRect && Focused() && ShowFocusDots)

@@ -158,7 +158,10 @@ void TCustomControl::CreateParams(TCreateParams& Params) {
 
 void TCustomControl::Paint() {}
 
+// Each paint makes the window image afresh: it lets go of the picture it held, which it may share
+// with the control's own off-screen bitmap, before the control draws that again.
 void TCustomControl::WMPaint(TMessage& Message) {
+    FWindowImage->ReleasePixels();
     Paint();
     Message.Result = 0;
 }

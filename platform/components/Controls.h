@@ -548,7 +548,8 @@ private:
     bool FTakingHostBounds = false;
 };
 
-// A windowed control that paints itself on its Canvas in Paint.
+// A windowed control that paints itself on its Canvas in Paint. Each paint starts on a white
+// window image: what Paint leaves unpainted shows white.
 class TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* AOwner);

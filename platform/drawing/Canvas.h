@@ -8,10 +8,10 @@
 // right column and bottom row, polygons are filled with the brush and outlined with the pen.
 // Text reaches the same pixels through the canvas's device context.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/core/Classes.h"
 #include "platform/core/Types.h"
@@ -55,6 +55,8 @@ public:
     void SetPixels(int X, int Y, TColor Color);
     // Copies Graphic's pixels with its top-left corner at (X, Y).
     void Draw(int X, int Y, TBitmap* Graphic);
+    // Copies the part Part of Graphic, a bitmap of the target's scale, to the same place here.
+    void DrawPart(const TRect& Part, TBitmap* Graphic);
     int TextHeight(const String& Text);
     int TextWidth(const String& Text);
 
@@ -78,6 +80,12 @@ constexpr int kMaxBitmapScale = 16;
 // Its size is in logical pixels. At a scale N every logical pixel is N x N device pixels: the
 // canvas's lines, fills, polygons and pixels cover whole blocks, so the picture is the scale-1
 // picture enlarged, while text is drawn at device resolution. Scale 1 is the plain bitmap.
+//
+// A canvas's Draw of a bitmap that covers the whole target (the same size and scale, at (0, 0))
+// copies no pixels: the two bitmaps share them until either is drawn on, which copies them
+// then. Pixels that no bitmap holds any more wait, a few of them, on their thread for the next
+// bitmap that needs as many, so a picture drawn afresh at every paint allocates nothing once
+// the first paints are done. A bitmap and those it shares pixels with belong to one thread.
 class TBitmap : public TPersistent {
 public:
     TBitmap();
@@ -101,12 +109,15 @@ public:
     int DeviceWidth() const { return FWidth * FScale; }
     int DeviceHeight() const { return FHeight * FScale; }
 
-    TCanvas* Canvas() { return FCanvas.get(); }
+    // Made when first asked for: a bitmap that is only drawn onto another one's canvas, or
+    // shown, needs none.
+    TCanvas* Canvas();
 
-    // A row of device pixels, DeviceWidth() of them.
+    // A row of device pixels, DeviceWidth() of them. Writable rows are the bitmap's own: pixels
+    // it shares are copied first.
     uint32_t* ScanLine(int Row) { return Bits() + static_cast<size_t>(Row) * DeviceWidth(); }
     const uint32_t* ScanLine(int Row) const {
-        return Bits() + static_cast<size_t>(Row) * DeviceWidth();
+        return ConstBits() + static_cast<size_t>(Row) * DeviceWidth();
     }
     // The colour of one logical pixel as a TColor (0x00BBGGRR), read at the top-left device
     // pixel of its block; outside the bitmap, -1.
@@ -117,20 +128,46 @@ public:
     // Lets go of the pixels, keeping the size and scale; they come back white when next asked
     // for. For a picture drawn afresh before each use.
     void ReleasePixels();
+    // Whether the bitmap holds pixels of its own or shared ones (not before they are first
+    // asked for, nor after ReleasePixels).
+    bool HoldsPixels() const { return FBuffer != nullptr; }
+    // Counts the changes of the picture: each drawing on it (each time its writable pixels are
+    // asked for), each new size or scale, and each sharing or letting go of its pixels. An
+    // unchanged count means an unchanged picture.
+    uint64_t Changes() const { return FChanges; }
+    // Whether the two bitmaps show the same pixels without a copy (see above).
+    bool SharesPixelsWith(const TBitmap& Other) const {
+        return FBuffer != nullptr && FBuffer == Other.FBuffer;
+    }
 
     // Writes the picture, every device pixel, as a PNG file; returns false when it cannot be
     // written.
     bool SaveToFile(const String& FileName) const;
 
+    // Pixels that one or more bitmaps show; the drawing layer's own.
+    struct TPixelBuffer;
+
 private:
+    friend class TCanvas;
+
     void Reallocate(int AWidth, int AHeight, int AScale);
-    // The pixels, made (all white) when they are first asked for: a bitmap that is sized but
-    // never drawn on or read, such as the picture of a control that is never shown, holds none.
-    uint32_t* Bits() const;
+    size_t DeviceCount() const {
+        return static_cast<size_t>(DeviceWidth()) * static_cast<size_t>(DeviceHeight());
+    }
+    // The pixels to draw on, made (all white) when they are first asked for, and copied when
+    // they are shared: a bitmap that is sized but never drawn on or read, such as the picture
+    // of a control that is never shown, holds none.
+    uint32_t* Bits();
+    // The pixels to read, made (all white) when they are first asked for; shared ones stay
+    // shared.
+    const uint32_t* ConstBits() const;
+    // Shows Source's pixels from now on, sharing them; both have the same size and scale.
+    void SharePixels(const TBitmap& Source);
 
     int FWidth = 0;
     int FHeight = 0;
     int FScale = 1;
-    mutable std::vector<uint32_t> FPixels;
+    mutable TPixelBuffer* FBuffer = nullptr;
+    uint64_t FChanges = 0;
     std::unique_ptr<TCanvas> FCanvas;
 };

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -14,9 +15,11 @@
 #include "controls/KTValEdt.h"
 #include "tests/support/SliderEditProbe.h"
 
-// A seeded storm of input messages, property writes, resizes and paints against one control.
-// After every step the value model's invariants must hold. A failing run names its seed and
-// step; SLIDER_RANDOM_SEED=<seed> replays just that seed, SLIDER_RANDOM_STEPS sets the length.
+// A seeded storm of input messages, property writes, colours, resizes, scales and paints against
+// one control. After every step the value model's invariants must hold, and every paint must
+// leave the picture that composing it part by part gives, whatever the control kept from earlier
+// paints. A failing run names its seed and step; SLIDER_RANDOM_SEED=<seed> replays just that
+// seed, SLIDER_RANDOM_STEPS sets the length.
 
 namespace {
 
@@ -82,6 +85,9 @@ public:
             if (FExpectedValue && FControl.Value() != *FExpectedValue)
                 return Fail("expected value " + std::to_string(*FExpectedValue) + ", got " +
                             std::to_string(FControl.Value()));
+            if (FPainted)
+                if (const std::string Difference = PictureDifference(); !Difference.empty())
+                    return Fail(Difference);
         }
         return {};
     }
@@ -103,6 +109,90 @@ private:
             return 0;
         default:
             return Pick(-300, 300);
+        }
+    }
+
+    // Where the picture the last paint left differs from the picture composed part by part.
+    std::string PictureDifference() {
+        TBitmap& Composed = FComposed;
+        Probe::Compose(FControl, Composed);
+        const TBitmap& Shown = FControl.WindowImage();
+        if (Shown.DeviceWidth() != Composed.DeviceWidth() ||
+            Shown.DeviceHeight() != Composed.DeviceHeight())
+            return "the picture is " + std::to_string(Shown.DeviceWidth()) + " x " +
+                   std::to_string(Shown.DeviceHeight()) + ", composed " +
+                   std::to_string(Composed.DeviceWidth()) + " x " +
+                   std::to_string(Composed.DeviceHeight());
+        const auto RowBytes = static_cast<size_t>(Shown.DeviceWidth()) * sizeof(uint32_t);
+        for (int Y = 0; Y < Shown.DeviceHeight(); ++Y) {
+            const uint32_t* A = Shown.ScanLine(Y);
+            const uint32_t* B = Composed.ScanLine(Y);
+            if (std::memcmp(A, B, RowBytes) == 0)
+                continue;
+            for (int X = 0; X < Shown.DeviceWidth(); ++X)
+                if (A[X] != B[X]) {
+                    std::ostringstream Out;
+                    Out << "device pixel (" << X << ", " << Y << ") is " << std::hex << A[X]
+                        << ", composed part by part " << B[X];
+                    return Out.str();
+                }
+        }
+        return {};
+    }
+
+    TColor AnyColor() {
+        static const TColor Named[] = {clBtnFace, clBtnText, clWindowFrame, clBlack,
+                                       clWhite,   clRed,     clBlue};
+        return Chance(50) ? Named[Pick(0, std::size(Named) - 1)] : Pick(0, 0xFFFFFF);
+    }
+
+    void Colour() {
+        FLastAction = "colour";
+        TColors* C = FControl.Colors();
+        switch (Pick(0, 9)) {
+        case 0:
+            return C->SetBackground(AnyColor());
+        case 1:
+            return C->SetNumBackground(AnyColor());
+        case 2:
+            return C->SetRuler(AnyColor());
+        case 3:
+            return C->SetTickMarks(AnyColor());
+        case 4:
+            return C->SetSliderTop(AnyColor());
+        case 5:
+            return C->SetSliderMark(AnyColor());
+        case 6:
+            return C->SetSliderBorder(AnyColor());
+        case 7:
+            return FControl.Font()->SetColor(AnyColor());
+        default: {
+            // The desktop's colours change under the control, as a new theme changes them.
+            static const int Indexes[] = {COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_BTNHIGHLIGHT,
+                                          COLOR_BTNSHADOW, COLOR_WINDOWFRAME};
+            FLastAction = "system colour";
+            SetSysColor(Indexes[Pick(0, std::size(Indexes) - 1)],
+                        static_cast<uint32_t>(Pick(0, 0xFFFFFF)));
+            FControl.Perform(WM_SYSCOLORCHANGE, 0, 0);
+            return;
+        }
+        }
+    }
+
+    void Picture() {
+        switch (Pick(0, 2)) {
+        case 0:
+            FLastAction = "scale";
+            FControl.Perform(CM_SCALECHANGED, static_cast<WPARAM>(Pick(1, 2)), 0);
+            return;
+        case 1:
+            FLastAction = "mirrored";
+            FControl.SetMirrored(Chance(30));
+            return;
+        default:
+            FLastAction = "picture shown";
+            FControl.Perform(CM_PICTURESHOWN, 0, 0);
+            return;
         }
     }
 
@@ -152,7 +242,8 @@ private:
     void OneStep() {
         FExpectedChanges = -1;
         FExpectedValue.reset();
-        switch (Pick(0, 16)) {
+        FPainted = false;
+        switch (Pick(0, 19)) {
         case 0:
         case 1:
         case 2:
@@ -208,9 +299,15 @@ private:
         case 13:
             return Layout();
         case 14:
+        case 17:
             FLastAction = "paint";
             FControl.Perform(WM_PAINT, 0, 0);
+            FPainted = true;
             return;
+        case 18:
+            return Colour();
+        case 19:
+            return Picture();
         case 15:
             FLastAction = "focus";
             if (Chance(50))
@@ -238,12 +335,16 @@ private:
         const int64_t Step = Shift ? FControl.MediumChange()
                                    : (Ctrl ? FControl.LargeChange() : FControl.SmallChange());
         const int64_t Value = FControl.Value();
+        // The mirrored layout swaps Left and Right.
+        const bool Mirrored = FControl.Mirrored();
         switch (Key) {
         case VK_LEFT:
+        case VK_RIGHT:
+            ExpectRequest((Key == VK_LEFT) != Mirrored ? Value - Step : Value + Step);
+            break;
         case VK_DOWN:
             ExpectRequest(Value - Step);
             break;
-        case VK_RIGHT:
         case VK_UP:
             ExpectRequest(Value + Step);
             break;
@@ -323,6 +424,9 @@ private:
     std::string FLastAction;
     int FExpectedChanges = -1;
     std::optional<int> FExpectedValue;
+    bool FPainted = false;
+    // Kept from check to check; composing paints every one of its pixels.
+    TBitmap FComposed;
     bool FLeft = false;
     bool FRight = false;
     bool FMiddle = false;
@@ -345,6 +449,7 @@ TEST(RandomInteraction, InvariantsHoldUnderASeededStorm) {
         EXPECT_EQ(Failure, "") << "replay with SLIDER_RANDOM_SEED=" << Seed;
     }
     ResetKeyStates();
+    ResetSysColors();
 }
 
 } // namespace

@@ -22,6 +22,13 @@ struct TSliderEditProbe {
     static bool& MouseHeld(TSliderEdit& C) { return C.FMouseHeld; }
     static TBitmap& Bitmap(TSliderEdit& C) { return *C.FBitmap; }
     static void Paint(TSliderEdit& C) { C.Paint(); }
+    // The picture of the control as it stands, composed part by part into a bitmap of its own,
+    // whatever the control keeps from earlier paints.
+    static void Compose(TSliderEdit& C, TBitmap& Picture) {
+        Picture.SetScale(C.FBitmap->Scale());
+        Picture.SetSize(C.FBitmap->Width(), C.FBitmap->Height());
+        C.ComposePicture(&Picture);
+    }
     static void Loaded(TSliderEdit& C) { C.Loaded(); }
     static void StepValue(TSliderEdit& C, bool Decrease, TShiftState Shift) {
         C.StepValue(Decrease, Shift);
