@@ -67,7 +67,7 @@ for i, line in enumerate(lines):
         section = None
 
 print("\nThe library's largest contributors (code, read-only data and unwinding tables):")
-for name, size in sizes.most_common(5):
+for name, size in sizes.most_common(int(__import__("os").environ.get("TOP", "5"))):
     print(f"  {size:8,d}  {name}")
     if name in why:
         print(f"            pulled in by {why[name]}")
