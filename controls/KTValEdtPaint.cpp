@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -147,6 +148,8 @@ struct TSliderEdit::TBackdropKey {
 
 namespace {
 
+std::atomic<uint64_t> GSerials{0};
+
 // The backdrops of the thread's controls, the most recently used kept: a window of a thousand
 // alike editors paints them all on one. Their pixels are bounded, in number and in all; a key
 // whose parts and readout overlap is kept too, without a picture, so that it is not examined at
@@ -161,7 +164,8 @@ public:
         TSliderEdit::TBackdropKey Key;
         std::unique_ptr<TBitmap> Picture; // nullptr: not to be kept
         uint64_t LastUse = 0;
-        // Tells this backdrop from every other one the thread has kept.
+        // Tells this backdrop from every other one kept, on any thread: a control may paint on
+        // another thread next (a Qt Quick item moved to another window's render thread).
         uint64_t Serial = 0;
     };
 
@@ -194,7 +198,7 @@ public:
                 Free->Key = Key;
                 Free->Picture = std::move(Picture);
                 Free->LastUse = ++FClock;
-                Free->Serial = FClock;
+                Free->Serial = GSerials.fetch_add(1, std::memory_order_relaxed) + 1;
                 return *Free;
             }
             Oldest->Picture.reset();
