@@ -9,11 +9,16 @@
 # - "Multi-Arch: same" for the packages named in CPACK_SLIDER_MULTI_ARCH_SAME: their files sit in
 #   the architecture's own folders, or are the same on every architecture;
 # - no postinst or postrm in the packages named in CPACK_SLIDER_LDCONFIG_TRIGGERED: CPack writes
-#   them to run ldconfig, which dpkg's ldconfig trigger (their triggers file) does instead.
+#   them to run ldconfig, which dpkg's ldconfig trigger (their triggers file) does instead;
+# - libc6 of 2.36 or later for a package with a binary whose relative relocations are packed
+#   (DT_RELR, see the top CMakeLists.txt), which the C library's loader reads from 2.36 on. The
+#   linker asks for it by a version, GLIBC_ABI_DT_RELR, that no symbol carries, and
+#   dpkg-shlibdeps reads the versions of symbols only.
 #
 # A package is taken apart and built again by dpkg-deb; its files stay as they were.
 
 find_program(DPKG_DEB dpkg-deb REQUIRED)
+set(relr_libc 2.36)
 
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     if(NOT deb MATCHES "\\.deb$")
@@ -33,13 +38,29 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     if(package IN_LIST CPACK_SLIDER_LDCONFIG_TRIGGERED)
         set(triggered ON)
     endif()
-    if(NOT library AND NOT multi_arch AND NOT triggered)
-        continue()
-    endif()
 
     set(tree ${CPACK_TOPLEVEL_DIRECTORY}/control-${package})
     file(REMOVE_RECURSE ${tree})
     execute_process(COMMAND ${DPKG_DEB} --raw-extract ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+
+    # Whether any of its binaries packs its relative relocations (readelf fails on other files).
+    set(packed OFF)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false ${tree}/usr/*)
+    foreach(file IN LISTS files)
+        if(NOT IS_SYMLINK ${file})
+            execute_process(COMMAND ${CPACK_SLIDER_READELF} --dynamic ${file}
+                RESULT_VARIABLE failed OUTPUT_VARIABLE dynamic ERROR_QUIET)
+            if(NOT failed AND dynamic MATCHES "\\(RELR\\)")
+                set(packed ON)
+                break()
+            endif()
+        endif()
+    endforeach()
+
+    if(NOT library AND NOT multi_arch AND NOT triggered AND NOT packed)
+        file(REMOVE_RECURSE ${tree})
+        continue()
+    endif()
 
     if(library)
         get_filename_component(name ${deb} NAME)
@@ -64,6 +85,19 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
             if(NOT control MATCHES "\nMulti-Arch: same\n")
                 message(FATAL_ERROR "${package}: no Architecture field to put Multi-Arch after")
             endif()
+            file(WRITE ${tree}/DEBIAN/control "${control}")
+        endif()
+    endif()
+
+    if(packed)
+        file(READ ${tree}/DEBIAN/control control)
+        if(NOT control MATCHES "\nDepends: ([^\n]*, )?libc6 \\(>= ([^)]+)\\)")
+            message(FATAL_ERROR "${package}: its binaries pack their relocations, and it names"
+                                " no libc6 of a version to raise")
+        endif()
+        if(CMAKE_MATCH_2 VERSION_LESS relr_libc)
+            string(REGEX REPLACE "(\nDepends: ([^\n]*, )?)libc6 \\(>= [^)]+\\)"
+                                 "\\1libc6 (>= ${relr_libc})" control "${control}")
             file(WRITE ${tree}/DEBIAN/control "${control}")
         endif()
     endif()

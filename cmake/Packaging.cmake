@@ -157,13 +157,16 @@ which forms saved in Qt Designer load and compile with the widget.")
 endif()
 
 # What CPack cannot write, its post-build step does: the library packages' version, the
-# Multi-Arch field, and no maintainer scripts where the ldconfig trigger does their work.
+# Multi-Arch field, no maintainer scripts where the ldconfig trigger does their work, and the C
+# library that packed relocations need.
 set(CPACK_SLIDER_LIBRARY_PACKAGES ${SLIDEREDIT_LIBRARY_PACKAGES})
 set(CPACK_SLIDER_LIBRARY_VERSION ${SLIDEREDIT_VERSION})
 set(CPACK_SLIDER_MULTI_ARCH_SAME ${SLIDEREDIT_LIBRARY_PACKAGES})
 # The Python module has the same name on every architecture.
 list(REMOVE_ITEM CPACK_SLIDER_MULTI_ARCH_SAME python3-slideredit)
 set(CPACK_SLIDER_LDCONFIG_TRIGGERED ${SLIDEREDIT_RUNTIME_PACKAGE})
+# It looks for binaries with packed relocations, which need a later libc6 than their symbols say.
+set(CPACK_SLIDER_READELF ${CMAKE_READELF})
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianControl.cmake)
 
 include(CPack)
