@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 
 #include "controls/KTValEdt.h"
 #include "platform/components/Forms.h"
@@ -46,6 +47,18 @@ void JoinApplication() {
     Application->OnException = [](TObject*, const Exception& E) {
         qWarning("SliderEditWidget: %s", E.Message().c_str());
     };
+}
+
+// Runs Run(Action) and reports what it throws. Every change of the control comes through here,
+// so its handlers are written once, whatever the change.
+void RunGuarded(void (*Run)(const void*), const void* Action) {
+    try {
+        Run(Action);
+    } catch (const std::exception& E) {
+        qWarning("SliderEditWidget: %s", E.what());
+    } catch (...) {
+        qWarning("SliderEditWidget: unknown exception");
+    }
 }
 
 } // namespace
@@ -108,13 +121,8 @@ public:
 
     // Runs a change of the control; what fails inside is reported, and the widget goes on.
     template <typename F> void Guard(F&& Action) const {
-        try {
-            Action();
-        } catch (const std::exception& E) {
-            qWarning("SliderEditWidget: %s", E.what());
-        } catch (...) {
-            qWarning("SliderEditWidget: unknown exception");
-        }
+        RunGuarded([](const void* A) { (*static_cast<const std::remove_reference_t<F>*>(A))(); },
+                   &Action);
     }
 
     // A change of the control that the slider made: not reported back to it.
@@ -132,10 +140,9 @@ public:
             StyleEditor();
     }
 
-    QColor Color(TColorRole Role) const { return ToQColor(Read(Role)); }
-    void SetColor(TColorRole Role, const QColor& Value) {
-        Write(Role, Value.isValid() ? ToTColor(Value) : Defaults[Role]);
-    }
+    // A role's colour; an invalid colour gives the role its default back.
+    QColor Color(TColorRole Role) const;
+    void SetColor(TColorRole Role, const QColor& Value);
 
     // The readout's font: the widget's, in bold unless the font's weight was chosen.
     QFont ReadoutFont() const {
@@ -302,14 +309,7 @@ public:
     QValidator::State Validate(QString& Input, int& Pos) const { return q->validate(Input, Pos); }
 
     // The value a typed text stands for, if it is one.
-    std::optional<int> ValueOfText(QString Text) const {
-        if (!SpecialText.isEmpty() && Text.compare(SpecialText, Qt::CaseInsensitive) == 0)
-            return q->minimum();
-        int Pos = 0;
-        if (q->validate(Text, Pos) != QValidator::Acceptable)
-            return std::nullopt;
-        return q->valueFromText(Stripped(Text));
-    }
+    std::optional<int> ValueOfText(QString Text) const;
 
     // --- Typing into the readout --------------------------------------------------------------
 
@@ -524,6 +524,25 @@ public:
     // The editor is being closed by the widget: its loss of the focus commits nothing.
     bool Closing = false;
 };
+
+// Called from many places: defined once here, not inline in the class.
+
+QColor SliderEditWidgetPrivate::Color(TColorRole Role) const {
+    return ToQColor(Read(Role));
+}
+
+void SliderEditWidgetPrivate::SetColor(TColorRole Role, const QColor& Value) {
+    Write(Role, Value.isValid() ? ToTColor(Value) : Defaults[Role]);
+}
+
+std::optional<int> SliderEditWidgetPrivate::ValueOfText(QString Text) const {
+    if (!SpecialText.isEmpty() && Text.compare(SpecialText, Qt::CaseInsensitive) == 0)
+        return q->minimum();
+    int Pos = 0;
+    if (q->validate(Text, Pos) != QValidator::Acceptable)
+        return std::nullopt;
+    return q->valueFromText(Stripped(Text));
+}
 
 namespace {
 
