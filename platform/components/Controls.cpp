@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Controls: the controls' basics (creation, parent, visibility, the enabled state) and the
 // dispatch of messages to their handlers; TCustomControl's picture. The unit's other sources
-// each hold one concern: ControlsLayout.cpp (size limits, alignment, anchors), ControlsInput.cpp
-// (mouse, wheel and context messages turned into notifications), ControlsWindowed.cpp (windowed
-// controls' native windows, focus and keys) and ControlsAppearance.cpp (pointers, hints, fonts
-// and colours that follow the parent).
+// each hold one concern: ControlsLayout.cpp (size limits), ControlsAlign.cpp (alignment, anchors
+// and the placing of children), ControlsInput.cpp (mouse, wheel and context messages turned into
+// notifications), ControlsWindowed.cpp (windowed controls' native windows, focus and keys) and
+// ControlsAppearance.cpp (pointers, hints, fonts and colours that follow the parent).
 
 #include "platform/components/Controls.h"
 

@@ -11,8 +11,8 @@
 // handler reach DefaultHandler.
 //
 // This header is the unit's one interface; its sources are split by concern: Controls.cpp (the
-// basics and the dispatch), ControlsLayout.cpp, ControlsInput.cpp, ControlsWindowed.cpp and
-// ControlsAppearance.cpp.
+// basics and the dispatch), ControlsLayout.cpp, ControlsAlign.cpp, ControlsInput.cpp,
+// ControlsWindowed.cpp and ControlsAppearance.cpp.
 
 #include <functional>
 #include <memory>
@@ -524,6 +524,8 @@ private:
     class TLink;
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
+    // What AlignControls does from the first alignment or anchors given to a control on.
+    void PlaceChildren(TRect& Rect);
     void MoveFocusHere(int Reason);
     // OnExit and OnEnter for the focus arriving here.
     void FocusEntered();

@@ -3,10 +3,10 @@
 # A library that hosts the control in another program's windows (the widget library, the QML
 # module's plugin) holds what a hosted control needs, and none of what only a program of the
 # platform's own needs: the form reader and the registration of classes for it, the command
-# line, the start-up and event loop, message boxes, and the native windows the platform makes for
-# its own forms. Each of those lives in archive members of its own, which nothing a hosted
-# control reaches refers to; a reference back pulls one in, and this check names what came with
-# it.
+# line, the start-up and event loop, message boxes, the native windows the platform makes for its
+# own forms, and the placing of a form's aligned and anchored children (a hosted control has
+# none). Each of those lives in archive members of its own, which nothing a hosted control
+# reaches refers to; a reference back pulls one in, and this check names what came with it.
 #
 #   check_hosted_only.sh LIBRARY
 #
@@ -36,6 +36,7 @@ parts=(
     'the handling of termination signals|OnTerminationSignal(|CloseOnTerminationSignals('
     "the program's icon|HostIcon.cpp|HostSetApplicationIcon(|HostIconFromFile(|TFirstFrameWatch"
     'message boxes|Dialogs.cpp|HostMessageBox(|ShowMessage(|TApplication::ShowException(|TApplication::DialogParent('
+    "the placing of aligned and anchored children|ControlsAlign.cpp|TWinControl::PlaceChildren(|AnchoredBounds(|TControl::SetAlign(|TControl::SetAnchors("
     "the native windows of the platform's own forms|HostWindowsNative.cpp|StdCtrls.cpp|HostUseNativeWindows(|TLinkedWidget<|TTopLevelWindow|TLabelWindow|TCheckBoxWindow|TContainerWindow|TSelfDrawnWindow|TDestroyWatch"
 )
 
