@@ -23,7 +23,6 @@ TComponent::~TComponent() {
     }
     // Free owned components, last created first; each removes itself from the list.
     FNames.clear();
-    FNameCounts.clear();
     while (!FComponents.empty())
         delete FComponents.back();
     if (FOwner != nullptr)
@@ -42,7 +41,7 @@ void TComponent::SetName(const String& Value) {
 
 TComponent* TComponent::FindComponent(const String& AName) const {
     const auto It = FNames.find(AName);
-    return It == FNames.end() ? nullptr : It->second;
+    return It == FNames.end() ? nullptr : It->second.First;
 }
 
 void TComponent::SetLoading(bool Value) {
@@ -99,26 +98,27 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::IndexName(TComponent* AComponent) {
     if (AComponent->FName.empty() || FComponentState.Contains(csDestroying))
         return;
-    FNames.emplace(AComponent->FName, AComponent);
-    ++FNameCounts[AComponent->FName];
+    TNamed& Named = FNames[AComponent->FName];
+    if (Named.Count++ == 0)
+        Named.First = AComponent;
 }
 
 // When the name was shared, the first remaining component of that name takes its place.
 void TComponent::UnindexName(TComponent* AComponent) {
     const String& Name = AComponent->FName;
-    const auto Count = FNameCounts.find(Name);
-    if (Name.empty() || Count == FNameCounts.end())
+    const auto It = FNames.find(Name);
+    if (Name.empty() || It == FNames.end())
         return;
-    if (--Count->second == 0) {
-        FNameCounts.erase(Count);
-        FNames.erase(Name);
+    TNamed& Named = It->second;
+    if (--Named.Count == 0) {
+        FNames.erase(It);
         return;
     }
-    if (FNames[Name] != AComponent)
+    if (Named.First != AComponent)
         return;
     for (TComponent* C : FComponents)
         if (C != AComponent && C->FName == Name) {
-            FNames[Name] = C;
+            Named.First = C;
             break;
         }
 }

@@ -122,6 +122,9 @@ private:
     // The components linked by FreeNotification; each link is held on both sides.
     std::vector<TComponent*> FFreeNotifies;
     // Owned components by name: the first of each name, and how many share it.
-    std::unordered_map<String, TComponent*> FNames;
-    std::unordered_map<String, int> FNameCounts;
+    struct TNamed {
+        TComponent* First = nullptr;
+        int Count = 0;
+    };
+    std::unordered_map<String, TNamed> FNames;
 };
