@@ -9,6 +9,12 @@
 
 namespace {
 
+constexpr TEnumName kBevelCuts[] = {
+    {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
+constexpr TEnumName kRulerDirections[] = {{"rdHorizontal", rdHorizontal},
+                                          {"rdVertical", rdVertical}};
+constexpr TEnumName kTickStyles[] = {{"tsNone", tsNone}, {"tsMinMax", tsMinMax}, {"tsAll", tsAll}};
+
 // Colors.Background … Colors.TickMarks: the colours go straight to the control's own colour
 // set, one by one, instead of through SetColors.
 void ColorSetProperties(TClassBuilder<TSliderEdit>& B) {
@@ -38,12 +44,7 @@ void RegisterKTValEdt() {
             .HelpProperty()
             .AlignProperty()
             .AnchorsProperty()
-            .Enum<TBevelCut>("BevelStyle",
-                             {{"bvNone", bvNone},
-                              {"bvLowered", bvLowered},
-                              {"bvRaised", bvRaised},
-                              {"bvSpace", bvSpace}},
-                             &TSliderEdit::SetBevelStyle)
+            .Enum("BevelStyle", kBevelCuts, &TSliderEdit::SetBevelStyle)
             .Integer("BevelWidth", &TSliderEdit::SetBevelWidth)
             .Integer("BorderWidth", &TSliderEdit::SetBorderWidth)
             .With(ColorSetProperties)
@@ -65,16 +66,12 @@ void RegisterKTValEdt() {
             .PopupMenuProperty()
             .ShowHintProperty()
             .Integer("SmallChange", &TSliderEdit::SetSmallChange)
-            .Enum<TRulerDirection>("RulerDirection",
-                                   {{"rdHorizontal", rdHorizontal}, {"rdVertical", rdVertical}},
-                                   &TSliderEdit::SetRulerDirection)
+            .Enum("RulerDirection", kRulerDirections, &TSliderEdit::SetRulerDirection)
             .Integer("SliderWidth", &TSliderEdit::SetSliderWidth)
             .Integer("SpinBtnHeight", &TSliderEdit::SetSpinBtnHeight)
             .TabOrderProperty()
             .TabStopProperty()
-            .Enum<TTickStyle>("TickStyle",
-                              {{"tsNone", tsNone}, {"tsMinMax", tsMinMax}, {"tsAll", tsAll}},
-                              &TSliderEdit::SetTickStyle)
+            .Enum("TickStyle", kTickStyles, &TSliderEdit::SetTickStyle)
             .Integer("Value", &TSliderEdit::SetValue)
             .VisibleProperty()
             .OnCanResizeProperty()

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <limits>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -64,13 +65,36 @@ TCursor ReadCursor(const TReadValue& Value) {
     throw EConvertError("a cursor is expected");
 }
 
+int ReadEnumIn(const TReadValue& Value, TEnumNames Names) {
+    if (Value.Kind == TReadValue::vkIdent)
+        for (const TEnumName& Name : Names)
+            if (Value.Text == Name.Name)
+                return Name.Value;
+    throw EConvertError(Value.Kind == TReadValue::vkIdent
+                            ? "'" + Value.Text + "' is not one of its values"
+                            : String("an identifier is expected"));
+}
+
+uint32_t ReadSetBits(const TReadValue& Value, TEnumNames Names) {
+    if (Value.Kind != TReadValue::vkSet)
+        throw EConvertError("a set in brackets is expected");
+    uint32_t Bits = 0;
+    for (const String& Item : Value.Items) {
+        TReadValue Member;
+        Member.Kind = TReadValue::vkIdent;
+        Member.Text = Item;
+        Bits |= uint32_t{1} << static_cast<unsigned>(ReadEnumIn(Member, Names));
+    }
+    return Bits;
+}
+
 TFontCharset ReadCharset(const TReadValue& Value) {
-    static const std::pair<const char*, int> Names[] = {
-        {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},      {"SYMBOL_CHARSET", 2},
-        {"RUSSIAN_CHARSET", 204}, {"EASTEUROPE_CHARSET", 238}, {"OEM_CHARSET", 255}};
+    static constexpr TEnumName Names[] = {{"ANSI_CHARSET", 0},         {"DEFAULT_CHARSET", 1},
+                                          {"SYMBOL_CHARSET", 2},       {"RUSSIAN_CHARSET", 204},
+                                          {"EASTEUROPE_CHARSET", 238}, {"OEM_CHARSET", 255}};
     if (Value.Kind == TReadValue::vkInteger && Value.Integer >= 0 && Value.Integer <= 255)
         return static_cast<TFontCharset>(Value.Integer);
-    return static_cast<TFontCharset>(ReadEnumIn<int>(Value, Names));
+    return static_cast<TFontCharset>(ReadEnumIn(Value, Names));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,19 +149,34 @@ const TClassInfo::TProperty* TClassInfo::FindProperty(const String& Name) const 
     return nullptr;
 }
 
-const std::function<bool(TComponent&, TComponent&)>*
-TClassInfo::FindField(const String& Name) const {
+const TClassInfo::TField* TClassInfo::FindField(const String& Name) const {
     for (const TClassInfo* Info = this; Info != nullptr; Info = Info->Ancestor())
         if (const auto It = Info->Fields.find(Name); It != Info->Fields.end())
             return &It->second;
     return nullptr;
 }
 
-const std::function<THandler(TComponent&)>* TClassInfo::FindHandler(const String& Name) const {
+const TClassInfo::THandlerMethod* TClassInfo::FindHandler(const String& Name) const {
     for (const TClassInfo* Info = this; Info != nullptr; Info = Info->Ancestor())
         if (const auto It = Info->Handlers.find(Name); It != Info->Handlers.end())
             return &It->second;
     return nullptr;
+}
+
+void TClassInfo::AddProperty(const char* Name, TApply Apply, TMember Member) {
+    AddProperty(Name, Apply, Member, {});
+}
+
+void TClassInfo::AddProperty(const char* Name, TApply Apply, TMember Member, TEnumNames Names) {
+    Properties.push_back({Name, Apply, Member, Names});
+}
+
+void TClassInfo::AddField(const char* Name, TField Field) {
+    Fields[Name] = Field;
+}
+
+void TClassInfo::AddHandler(const char* Name, THandlerMethod Method) {
+    Handlers[Name] = Method;
 }
 
 // The root's class is the registered class of the root object that is most derived.
@@ -158,22 +197,243 @@ static const TClassInfo* ClassOf(const TComponent& Component) {
     return Best;
 }
 
-void BindHandler(THandler& Out, const String& Event, const TReadValue& Value, TComponent& Root) {
+// ---------------------------------------------------------------------------------------------
+// Appliers
+
+void TAppliers::Nothing(const TProperty&, TComponent&, const TReadValue&, TReader&) {}
+
+void BindEvent(void* Target, const std::type_info& Type, const String& Event,
+               const TReadValue& Value, TComponent& Root) {
     if (Value.Kind != TReadValue::vkIdent)
         throw EConvertError("the name of a handler is expected");
     const TClassInfo* RootInfo = ClassOf(Root);
-    const auto* Make = RootInfo ? RootInfo->FindHandler(Value.Text) : nullptr;
-    if (Make == nullptr)
+    const auto* Handler = RootInfo ? RootInfo->FindHandler(Value.Text) : nullptr;
+    if (Handler == nullptr)
         throw EConvertError("the form has no handler '" + Value.Text + "' for " + Event);
-    Out = (*Make)(Root);
+    if (*Handler->Type != Type)
+        throw EConvertError("handler '" + Value.Text + "' does not fit this event");
+    Handler->Bind(Target, Root, Handler->Method);
 }
 
 TComponent& ReaderRoot(TReader& Reader) {
     return Reader.Root();
 }
 
-void AddFixup(TReader& Reader, const String& Name, std::function<void(TComponent*)> Resolve) {
-    Reader.AddFixup(Name, std::move(Resolve));
+void AddReference(TReader& Reader, const TReadValue& Value, TComponent& Instance, TResolve Resolve,
+                  TMember Setter) {
+    if (Value.Kind != TReadValue::vkIdent)
+        throw EConvertError("the name of a component is expected");
+    Reader.AddFixup(Value.Text, Instance, Resolve, Setter);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared properties: each fragment once, on the base class that declares its members
+
+namespace {
+
+constexpr TEnumName kHelpTypes[] = {{"htKeyword", htKeyword}, {"htContext", htContext}};
+constexpr TEnumName kAligns[] = {
+    {"alNone", alNone},   {"alTop", alTop},       {"alBottom", alBottom}, {"alLeft", alLeft},
+    {"alRight", alRight}, {"alClient", alClient}, {"alCustom", alCustom}};
+constexpr TEnumName kAnchorKinds[] = {
+    {"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
+constexpr TEnumName kDragKinds[] = {{"dkDrag", dkDrag}, {"dkDock", dkDock}};
+constexpr TEnumName kDragModes[] = {{"dmManual", dmManual}, {"dmAutomatic", dmAutomatic}};
+constexpr TEnumName kFontStyles[] = {{"fsBold", fsBold},
+                                     {"fsItalic", fsItalic},
+                                     {"fsUnderline", fsUnderline},
+                                     {"fsStrikeOut", fsStrikeOut}};
+
+TAnchors ReadAnchors(const TReadValue& Value) {
+    return ReadSet<TAnchorKind>(Value, kAnchorKinds);
+}
+
+TFontStyles ReadFontStyles(const TReadValue& Value) {
+    return ReadSet<TFontStyle>(Value, kFontStyles);
+}
+
+// A size limit: 0 (none) or more.
+int ReadSize(const TReadValue& Value) {
+    const int Size = ReadInteger(Value);
+    if (Size < 0)
+        throw EConvertError("a size of 0 or more is expected");
+    return Size;
+}
+
+using TControlProperties = TClassBuilder<TControl>;
+using TWinControlProperties = TClassBuilder<TWinControl>;
+
+} // namespace
+
+void TSharedProperties::TagAndBounds(TClassInfo& Info) {
+    TControlProperties(Info)
+        .Integer("Tag", &TControl::SetTag)
+        .Integer("Left", &TControl::SetLeft)
+        .Integer("Top", &TControl::SetTop)
+        .Integer("Width", &TControl::SetWidth)
+        .Integer("Height", &TControl::SetHeight);
+}
+
+void TSharedProperties::Cursor(TClassInfo& Info) {
+    TControlProperties(Info).Property<&ReadCursor>("Cursor", &TControl::SetCursor);
+}
+
+void TSharedProperties::Hint(TClassInfo& Info) {
+    TControlProperties(Info).Text("Hint", &TControl::SetHint);
+}
+
+void TSharedProperties::Help(TClassInfo& Info) {
+    TControlProperties(Info)
+        .Enum("HelpType", kHelpTypes, &TControl::SetHelpType)
+        .Text("HelpKeyword", &TControl::SetHelpKeyword)
+        .Integer("HelpContext", &TControl::SetHelpContext);
+}
+
+void TSharedProperties::Align(TClassInfo& Info) {
+    TControlProperties(Info).Enum("Align", kAligns, &TControl::SetAlign);
+}
+
+void TSharedProperties::Anchors(TClassInfo& Info) {
+    TControlProperties(Info).Property<&ReadAnchors>("Anchors", &TControl::SetAnchors);
+}
+
+void TSharedProperties::Color(TClassInfo& Info) {
+    TControlProperties(Info).Color("Color", &TControl::SetColor);
+}
+
+void TSharedProperties::Constraints(TClassInfo& Info) {
+    TControlProperties(Info)
+        .Property<&ReadSize>("Constraints.MaxHeight",
+                             [](TControl& C, int V) { C.Constraints()->SetMaxHeight(V); })
+        .Property<&ReadSize>("Constraints.MaxWidth",
+                             [](TControl& C, int V) { C.Constraints()->SetMaxWidth(V); })
+        .Property<&ReadSize>("Constraints.MinHeight",
+                             [](TControl& C, int V) { C.Constraints()->SetMinHeight(V); })
+        .Property<&ReadSize>("Constraints.MinWidth",
+                             [](TControl& C, int V) { C.Constraints()->SetMinWidth(V); });
+}
+
+void TSharedProperties::Ctl3D(TClassInfo& Info) {
+    TWinControlProperties(Info).Boolean("Ctl3D", &TWinControl::SetCtl3D);
+}
+
+void TSharedProperties::DragCursor(TClassInfo& Info) {
+    TControlProperties(Info).Property<&ReadCursor>("DragCursor", &TControl::SetDragCursor);
+}
+
+void TSharedProperties::DragKind(TClassInfo& Info) {
+    TControlProperties(Info).Enum("DragKind", kDragKinds, &TControl::SetDragKind);
+}
+
+void TSharedProperties::DragMode(TClassInfo& Info) {
+    TControlProperties(Info).Enum("DragMode", kDragModes, &TControl::SetDragMode);
+}
+
+void TSharedProperties::Enabled(TClassInfo& Info) {
+    TControlProperties(Info).Boolean("Enabled", &TControl::SetEnabled);
+}
+
+void TSharedProperties::Font(TClassInfo& Info) {
+    TControlProperties(Info)
+        .Property<&ReadCharset>("Font.Charset",
+                                [](TControl& C, TFontCharset V) { C.Font()->SetCharset(V); })
+        .Color("Font.Color", [](TControl& C, TColor V) { C.Font()->SetColor(V); })
+        .Integer("Font.Height", [](TControl& C, int V) { C.Font()->SetHeight(V); })
+        .Text("Font.Name", [](TControl& C, const String& V) { C.Font()->SetName(V); })
+        .Property<&ReadFontStyles>("Font.Style",
+                                   [](TControl& C, TFontStyles V) { C.Font()->SetStyle(V); });
+}
+
+void TSharedProperties::ParentCtl3D(TClassInfo& Info) {
+    TWinControlProperties(Info).Boolean("ParentCtl3D", &TWinControl::SetParentCtl3D);
+}
+
+void TSharedProperties::ParentFont(TClassInfo& Info) {
+    TControlProperties(Info).Boolean("ParentFont", &TControl::SetParentFont);
+}
+
+void TSharedProperties::ParentShowHint(TClassInfo& Info) {
+    TControlProperties(Info).Boolean("ParentShowHint", &TControl::SetParentShowHint);
+}
+
+void TSharedProperties::PopupMenu(TClassInfo& Info) {
+    TControlProperties(Info).Reference("PopupMenu", &TControl::SetPopupMenu);
+}
+
+void TSharedProperties::ShowHint(TClassInfo& Info) {
+    TControlProperties(Info).Boolean("ShowHint", &TControl::SetShowHint);
+}
+
+void TSharedProperties::TabOrder(TClassInfo& Info) {
+    TWinControlProperties(Info).Integer("TabOrder", &TWinControl::SetTabOrder);
+}
+
+void TSharedProperties::TabStop(TClassInfo& Info) {
+    TWinControlProperties(Info).Boolean("TabStop", &TWinControl::SetTabStop);
+}
+
+void TSharedProperties::Visible(TClassInfo& Info) {
+    TControlProperties(Info).Boolean("Visible", &TControl::SetVisible);
+}
+
+void TSharedProperties::OnCanResize(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnCanResize", &TControl::OnCanResize);
+}
+
+void TSharedProperties::OnClick(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnClick", &TControl::OnClick);
+}
+
+void TSharedProperties::OnConstrainedResize(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnConstrainedResize", &TControl::OnConstrainedResize);
+}
+
+void TSharedProperties::OnContextPopup(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnContextPopup", &TControl::OnContextPopup);
+}
+
+void TSharedProperties::OnDblClick(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnDblClick", &TControl::OnDblClick);
+}
+
+void TSharedProperties::OnDragDrop(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnDragDrop", &TControl::OnDragDrop);
+}
+
+void TSharedProperties::OnDragOver(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnDragOver", &TControl::OnDragOver);
+}
+
+void TSharedProperties::OnEndDrag(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnEndDrag", &TControl::OnEndDrag);
+}
+
+void TSharedProperties::OnResize(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnResize", &TControl::OnResize);
+}
+
+void TSharedProperties::OnStartDrag(TClassInfo& Info) {
+    TControlProperties(Info).Event("OnStartDrag", &TControl::OnStartDrag);
+}
+
+void TSharedProperties::FocusEvents(TClassInfo& Info) {
+    TWinControlProperties(Info)
+        .Event("OnEnter", &TWinControl::OnEnter)
+        .Event("OnExit", &TWinControl::OnExit);
+}
+
+void TSharedProperties::KeyEvents(TClassInfo& Info) {
+    TWinControlProperties(Info)
+        .Event("OnKeyDown", &TWinControl::OnKeyDown)
+        .Event("OnKeyPress", &TWinControl::OnKeyPress)
+        .Event("OnKeyUp", &TWinControl::OnKeyUp);
+}
+
+void TSharedProperties::MouseEvents(TClassInfo& Info) {
+    TControlProperties(Info)
+        .Event("OnMouseDown", &TControl::OnMouseDown)
+        .Event("OnMouseMove", &TControl::OnMouseMove)
+        .Event("OnMouseUp", &TControl::OnMouseUp);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,8 +700,8 @@ void TReader::ReadRootComponent(TComponent* Root) {
     FLoaded.clear();
 }
 
-void TReader::AddFixup(const String& Name, std::function<void(TComponent*)> Resolve) {
-    FFixups.push_back({Name, FProperty, FPropertyLine, std::move(Resolve)});
+void TReader::AddFixup(const String& Name, TComponent& Instance, TResolve Resolve, TMember Setter) {
+    FFixups.push_back({Name, FProperty, FPropertyLine, &Instance, Resolve, Setter});
 }
 
 // References name the root's own components, found by name now that every object is made.
@@ -453,7 +713,7 @@ void TReader::ResolveFixups() {
             throw EReadError(Fixup.Line, "bad value for " + Fixup.Property +
                                              ": the form has no component '" + Fixup.Name + "'");
         try {
-            Fixup.Resolve(Found);
+            Fixup.Resolve(*Fixup.Instance, Found, Fixup.Setter);
         } catch (const std::exception& E) {
             throw EReadError(Fixup.Line, "bad value for " + Fixup.Property + ": " + E.what());
         }
@@ -531,7 +791,7 @@ TComponent* TReader::ReadHeader(TLexer& Lexer, TComponent* Root, TComponent* Par
                 Control->SetParent(ParentWindow);
         const TClassInfo* RootInfo = ClassOf(*Root);
         const auto* Bind = RootInfo ? RootInfo->FindField(Name.Text) : nullptr;
-        if (Bind != nullptr && !(*Bind)(*Root, *Instance))
+        if (Bind != nullptr && !Bind->Bind(*Root, *Instance, Bind->Field))
             throw EReadError(Name.Line,
                              "the form's field '" + Name.Text + "' cannot hold a " + Class.Text);
     }
@@ -578,7 +838,7 @@ void TReader::ReadProperty(TLexer& Lexer, TComponent& Instance, const TClassInfo
     FProperty = Name.Text;
     FPropertyLine = Name.Line;
     try {
-        Property->Apply(Instance, Value, *this);
+        Property->Apply(*Property, Instance, Value, *this);
     } catch (const EReadError&) {
         throw;
     } catch (const std::bad_alloc&) {

@@ -25,15 +25,15 @@
 // any other fault while reading (a setter's exception, memory running out), and objects nested
 // more than kMaxObjectDepth deep. Nothing else escapes the reader.
 
-#include <any>
-#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
-#include <initializer_list>
 #include <map>
-#include <memory>
+#include <span>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -71,67 +71,104 @@ TFontCharset ReadCharset(const TReadValue& Value);
 // A cursor is an identifier such as crHandPoint or a number.
 TCursor ReadCursor(const TReadValue& Value);
 
-template <typename E> using TEnumNames = std::initializer_list<std::pair<const char*, E>>;
+// One of the names of an enumeration's values (or of a set's members) as a description writes
+// them. A type's names are a static table, which its properties refer to rather than copy.
+struct TEnumName {
+    const char* Name;
+    int Value;
+};
+using TEnumNames = std::span<const TEnumName>;
 
-// Names is any range of (name, value) pairs.
-template <typename E, typename R> E ReadEnumIn(const TReadValue& Value, const R& Names) {
-    if (Value.Kind == TReadValue::vkIdent)
-        for (const auto& [Name, Item] : Names)
-            if (Value.Text == Name)
-                return Item;
-    throw EConvertError(Value.Kind == TReadValue::vkIdent
-                            ? "'" + Value.Text + "' is not one of its values"
-                            : String("an identifier is expected"));
+// The value of the identifier that Value holds, looked up in Names.
+int ReadEnumIn(const TReadValue& Value, TEnumNames Names);
+template <typename E> E ReadEnumIn(const TReadValue& Value, TEnumNames Names) {
+    return static_cast<E>(ReadEnumIn(Value, Names));
 }
 
-template <typename E> TSet<E> ReadSet(const TReadValue& Value, TEnumNames<E> Names) {
-    if (Value.Kind != TReadValue::vkSet)
-        throw EConvertError("a set in brackets is expected");
-    TSet<E> Result;
-    for (const String& Item : Value.Items) {
-        TReadValue Member;
-        Member.Kind = TReadValue::vkIdent;
-        Member.Text = Item;
-        Result << ReadEnumIn<E>(Member, Names);
-    }
-    return Result;
+// A set in brackets, each member looked up in Names: the bits 1 << value of its members.
+uint32_t ReadSetBits(const TReadValue& Value, TEnumNames Names);
+template <typename E> TSet<E> ReadSet(const TReadValue& Value, TEnumNames Names) {
+    return TSet<E>::FromBits(ReadSetBits(Value, Names));
 }
-
-// A form's handler: a std::function of the handler's own signature, which binds to every event
-// of exactly that type.
-using THandler = std::any;
 
 class TReader;
-// TReader::Root and TReader::AddFixup, for the builder's properties below.
+// TReader::Root, for the appliers of events below.
 TComponent& ReaderRoot(TReader& Reader);
-void AddFixup(TReader& Reader, const String& Name, std::function<void(TComponent*)> Resolve);
+
+// A pointer to a member of a component class (a setter, an event, a field or a handler), kept as
+// its bytes with its type left out, so that one record holds a member of any type. Properties
+// keep theirs as members of TComponent, whatever class declares them, so that the members of one
+// type share one applier, which takes the member back as that type.
+class TMember {
+public:
+    TMember() = default;
+    // M is a pointer to member function or data.
+    template <typename M> static TMember Of(M Member) {
+        static_assert(std::is_member_pointer_v<M> && sizeof(M) <= kSize);
+        TMember Kept;
+        std::memcpy(Kept.FBytes, &Member, sizeof(M));
+        return Kept;
+    }
+    // The member, as the M it was kept as.
+    template <typename M> M As() const {
+        M Member{};
+        std::memcpy(&Member, FBytes, sizeof(M));
+        return Member;
+    }
+
+private:
+    static constexpr size_t kSize = 2 * sizeof(void*);
+    alignas(void*) unsigned char FBytes[kSize] = {};
+};
 
 // What the registry knows of one class.
 struct TClassInfo {
-    // Applies a value to an instance; the reader gives access to the root and to references
-    // resolved once the whole description has been read.
-    using TApply =
-        std::function<void(TComponent& Instance, const TReadValue& Value, TReader& Reader)>;
+    struct TProperty;
+    // Applies a value to an instance through its property's member; the reader gives access to
+    // the root and to references resolved once the whole description has been read.
+    using TApply = void (*)(const TProperty& Property, TComponent& Instance,
+                            const TReadValue& Value, TReader& Reader);
     struct TProperty {
         String Name;
-        TApply Apply;
+        TApply Apply = nullptr;
+        TMember Member;   // the setter or event that Apply reaches, if it reaches one
+        TEnumNames Names; // an enumeration's names
+    };
+    // A root's field, which receives the object of its name when the object fits it.
+    struct TField {
+        bool (*Bind)(TComponent& Root, TComponent& Object, TMember Field) = nullptr;
+        TMember Field;
+    };
+    // A root's handler: a method of the root's class, which binds to every event of exactly the
+    // type Type, the std::function of the method's own signature.
+    struct THandlerMethod {
+        const std::type_info* Type = nullptr;
+        // Sets Event, an event of type Type, to Method bound to Root.
+        void (*Bind)(void* Event, TComponent& Root, TMember Method) = nullptr;
+        TMember Method;
     };
 
     String ClassName;
     String ParentName; // the registered class it derives from, or empty
-    // Creates an instance owned by Owner; empty for classes the reader only reads into.
-    std::function<TComponent*(TComponent* Owner)> Create;
-    std::function<bool(const TComponent&)> IsInstance;
+    // Creates an instance owned by Owner; null for classes the reader only reads into.
+    TComponent* (*Create)(TComponent* Owner) = nullptr;
+    bool (*IsInstance)(const TComponent& Component) = nullptr;
     std::vector<TProperty> Properties; // in stored order
     // Root classes: fields bound by name to the objects read, and handlers bound by name.
-    std::map<String, std::function<bool(TComponent& Root, TComponent& Object)>> Fields;
-    std::map<String, std::function<THandler(TComponent& Root)>> Handlers;
+    std::map<String, TField> Fields;
+    std::map<String, THandlerMethod> Handlers;
 
     // Own properties first, then those of the registered ancestors.
     const TProperty* FindProperty(const String& Name) const;
-    const std::function<bool(TComponent&, TComponent&)>* FindField(const String& Name) const;
-    const std::function<THandler(TComponent&)>* FindHandler(const String& Name) const;
+    const TField* FindField(const String& Name) const;
+    const THandlerMethod* FindHandler(const String& Name) const;
     const TClassInfo* Ancestor() const; // the class named by ParentName
+
+    // Appends to the lists, for TClassBuilder.
+    void AddProperty(const char* Name, TApply Apply, TMember Member = {});
+    void AddProperty(const char* Name, TApply Apply, TMember Member, TEnumNames Names);
+    void AddField(const char* Name, TField Field);
+    void AddHandler(const char* Name, THandlerMethod Method);
 };
 
 const TClassInfo* FindClass(const String& ClassName);
@@ -140,70 +177,230 @@ TClassInfo& RegisterClassInfo(const String& ClassName, const String& ParentName)
 // The names of the registered classes, sorted.
 std::vector<String> RegisteredClassNames();
 
+// ---------------------------------------------------------------------------------------------
+// Appliers
+
+// References: Resolve hands the component found to the setter once the whole description has
+// been read (TReader::AddFixup).
+using TResolve = void (*)(TComponent& Instance, TComponent* Found, TMember Setter);
+// Checks that Value names a component and leaves its resolution to the reader.
+void AddReference(TReader& Reader, const TReadValue& Value, TComponent& Instance, TResolve Resolve,
+                  TMember Setter);
+
+// Binds Target, the event named Event, to the root's handler that Value names; Type is the
+// event's type. Raises EConvertError when the root's class has no handler of that name, or one
+// that does not fit the event.
+void BindEvent(void* Target, const std::type_info& Type, const String& Event,
+               const TReadValue& Value, TComponent& Root);
+template <typename E>
+void BindEvent(E& Target, const String& Event, const TReadValue& Value, TComponent& Root) {
+    BindEvent(&Target, typeid(E), Event, Value, Root);
+}
+
+// What TClassBuilder records for a class: plain functions, each made for a type of value or of
+// member and shared by the properties of that type of every class. Only a lambda's applier, a
+// class's Create and IsInstance and a root's fields and handlers are made for their class.
+struct TAppliers {
+    using TProperty = TClassInfo::TProperty;
+
+    // A setter of P that is a member function; Read converts the value.
+    template <auto Read, typename P>
+    static void Setter(const TProperty& Property, TComponent& Instance, const TReadValue& Value,
+                       TReader&) {
+        const auto Set = Property.Member.As<void (TComponent::*)(P)>();
+        (Instance.*Set)(Read(Value));
+    }
+    // A setter of the enumeration E that is a member function, with the property's names.
+    template <typename E>
+    static void EnumSetter(const TProperty& Property, TComponent& Instance, const TReadValue& Value,
+                           TReader&) {
+        const auto Set = Property.Member.As<void (TComponent::*)(E)>();
+        (Instance.*Set)(ReadEnumIn<E>(Value, Property.Names));
+    }
+    // A setter that is a lambda without captures, called with the instance as a T.
+    template <typename T, typename F, auto Read>
+    static void Lambda(const TProperty&, TComponent& Instance, const TReadValue& Value, TReader&) {
+        F{}(static_cast<T&>(Instance), Read(Value));
+    }
+    // A property that is stored but has no effect.
+    static void Nothing(const TProperty& Property, TComponent& Instance, const TReadValue& Value,
+                        TReader& Reader);
+
+    template <TResolve Resolve>
+    static void Reference(const TProperty& Property, TComponent& Instance, const TReadValue& Value,
+                          TReader& Reader) {
+        AddReference(Reader, Value, Instance, Resolve, Property.Member);
+    }
+    template <typename P>
+    static void ResolveSetter(TComponent& Instance, TComponent* Found, TMember Setter) {
+        (Instance.*Setter.As<void (TComponent::*)(P)>())(Found);
+    }
+    template <typename T, typename F>
+    static void ResolveLambda(TComponent& Instance, TComponent* Found, TMember) {
+        F{}(static_cast<T&>(Instance), Found);
+    }
+
+    // An event, a member of type E, bound under the property's name.
+    template <typename E>
+    static void Event(const TProperty& Property, TComponent& Instance, const TReadValue& Value,
+                      TReader& Reader) {
+        BindEvent(Instance.*Property.Member.As<E TComponent::*>(), Property.Name, Value,
+                  ReaderRoot(Reader));
+    }
+
+    // A root's field of type C*, which binds when the object is a C.
+    template <typename T, typename C>
+    static bool Field(TComponent& Root, TComponent& Object, TMember Slot) {
+        auto* Typed = dynamic_cast<C*>(&Object);
+        if (Typed == nullptr)
+            return false;
+        using TSlot = C* T::*;
+        dynamic_cast<T&>(Root).*Slot.As<TSlot>() = Typed;
+        return true;
+    }
+
+    // A root's handler: its method bound to the root, as the std::function of the method's own
+    // signature, whatever class declares it.
+    template <typename R, typename... A>
+    static std::function<R(A...)> Bound(TComponent& Root, TMember Method) {
+        const auto Member = Method.As<R (TComponent::*)(A...)>();
+        return [Self = &Root, Member](A... Args) -> R {
+            return (Self->*Member)(std::forward<A>(Args)...);
+        };
+    }
+    template <typename T, typename R, typename... A>
+    static void Handler(void* Target, TComponent& Root, TMember Method) {
+        *static_cast<std::function<R(A...)>*>(Target) =
+            Bound<R, A...>(dynamic_cast<T&>(Root), Method);
+    }
+
+    template <typename T> static TComponent* Create(TComponent* Owner) { return new T(Owner); }
+    template <typename T> static bool IsInstance(const TComponent& Component) {
+        return dynamic_cast<const T*>(&Component) != nullptr;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+// The fragments of the properties that the platform's controls share, each defined once, out of
+// line, on the base class that declares its members (TControl or TWinControl); TClassBuilder's
+// fragments add them to a class derived from that base.
+struct TSharedProperties {
+    static void TagAndBounds(TClassInfo& Info);
+    static void Cursor(TClassInfo& Info);
+    static void Hint(TClassInfo& Info);
+    static void Help(TClassInfo& Info);
+    static void Align(TClassInfo& Info);
+    static void Anchors(TClassInfo& Info);
+    static void Color(TClassInfo& Info);
+    static void Constraints(TClassInfo& Info);
+    static void Ctl3D(TClassInfo& Info);
+    static void DragCursor(TClassInfo& Info);
+    static void DragKind(TClassInfo& Info);
+    static void DragMode(TClassInfo& Info);
+    static void Enabled(TClassInfo& Info);
+    static void Font(TClassInfo& Info);
+    static void ParentCtl3D(TClassInfo& Info);
+    static void ParentFont(TClassInfo& Info);
+    static void ParentShowHint(TClassInfo& Info);
+    static void PopupMenu(TClassInfo& Info);
+    static void ShowHint(TClassInfo& Info);
+    static void TabOrder(TClassInfo& Info);
+    static void TabStop(TClassInfo& Info);
+    static void Visible(TClassInfo& Info);
+    static void OnCanResize(TClassInfo& Info);
+    static void OnClick(TClassInfo& Info);
+    static void OnConstrainedResize(TClassInfo& Info);
+    static void OnContextPopup(TClassInfo& Info);
+    static void OnDblClick(TClassInfo& Info);
+    static void OnDragDrop(TClassInfo& Info);
+    static void OnDragOver(TClassInfo& Info);
+    static void OnEndDrag(TClassInfo& Info);
+    static void OnResize(TClassInfo& Info);
+    static void OnStartDrag(TClassInfo& Info);
+    static void FocusEvents(TClassInfo& Info);
+    static void KeyEvents(TClassInfo& Info);
+    static void MouseEvents(TClassInfo& Info);
+};
+
 // Registers class T and its properties, in stored order, with chained calls:
 //
 //   RegisterClass<TLabel>("TLabel").TagAndBounds().Boolean("AutoSize", &TLabel::SetAutoSize)
 //       .Text("Caption", &TLabel::SetCaption).ColorProperty().EnabledProperty().FontProperty()...;
 //
-// A setter is anything callable with (T&, value): a member function of T or of a base, or a
-// lambda. The properties the platform's controls share are fragments named after what they
-// store, with a Property suffix that keeps them apart from the controls' own getters
-// (EnabledProperty(), FontProperty(), ...), or a group's name (TagAndBounds(), KeyEvents(), ...):
-// each adds its one property or its small group at the point of the call, so a class places them
-// between its own properties in the order its descriptions store them. With() places a fragment
-// of a unit's own. A root class names its handlers with Handler(), whatever their event type.
+// A setter is a member function of T or of a component class it derives from that takes the
+// value, or a lambda without captures that takes (T&, value); an enumeration's names are a static
+// table of TEnumName. Each call appends a record of the property's name, its applier and its
+// member to the class's list, so the builder makes next to no code for T: the appliers of member
+// functions are shared by every class (TAppliers). The properties the platform's controls share
+// are fragments named after what they store, with a Property suffix that keeps them apart from
+// the controls' own getters (EnabledProperty(), FontProperty(), ...), or a group's name
+// (TagAndBounds(), KeyEvents(), ...): each adds its one property or its small group at the point
+// of the call, so a class places them between its own properties in the order its descriptions
+// store them. Each is defined once, out of line (TSharedProperties), and T must derive from the
+// class that declares its members. With() places a fragment of a unit's own. A root class names
+// its handlers with Handler(), whatever their event type.
 template <typename T> class TClassBuilder {
+    static_assert(std::is_base_of_v<TComponent, T>);
+
 public:
     TClassBuilder(const char* ClassName, const char* ParentName)
         : FInfo(&RegisterClassInfo(ClassName, ParentName)) {
         if constexpr (std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T>)
-            FInfo->Create = [](TComponent* Owner) -> TComponent* {
-                return new T(Owner);
-            };
-        FInfo->IsInstance = [](const TComponent& C) {
-            return dynamic_cast<const T*>(&C) != nullptr;
-        };
+            FInfo->Create = &TAppliers::Create<T>;
+        FInfo->IsInstance = &TAppliers::IsInstance<T>;
+    }
+
+    // A property whose value Read (ReadInteger, ReadCursor, ...) converts for the setter.
+    template <auto Read, typename B, typename P>
+    TClassBuilder& Property(const char* Name, void (B::*Setter)(P)) {
+        FInfo->AddProperty(Name, &TAppliers::Setter<Read, P>, MemberOf(Setter));
+        return *this;
+    }
+    template <auto Read, typename F> TClassBuilder& Property(const char* Name, F Setter) {
+        CheckLambda(Setter);
+        FInfo->AddProperty(Name, &TAppliers::Lambda<T, F, Read>);
+        return *this;
     }
 
     template <typename F> TClassBuilder& Integer(const char* Name, F Setter) {
-        return Add(Name,
-                   [Setter](T& C, const TReadValue& V) { std::invoke(Setter, C, ReadInteger(V)); });
+        return Property<&ReadInteger>(Name, Setter);
     }
     template <typename F> TClassBuilder& Boolean(const char* Name, F Setter) {
-        return Add(Name,
-                   [Setter](T& C, const TReadValue& V) { std::invoke(Setter, C, ReadBoolean(V)); });
+        return Property<&ReadBoolean>(Name, Setter);
     }
     template <typename F> TClassBuilder& Text(const char* Name, F Setter) {
-        return Add(Name,
-                   [Setter](T& C, const TReadValue& V) { std::invoke(Setter, C, ReadString(V)); });
+        return Property<&ReadString>(Name, Setter);
     }
     template <typename F> TClassBuilder& Color(const char* Name, F Setter) {
-        return Add(Name,
-                   [Setter](T& C, const TReadValue& V) { std::invoke(Setter, C, ReadColor(V)); });
+        return Property<&ReadColor>(Name, Setter);
     }
-    template <typename E, typename F>
-    TClassBuilder& Enum(const char* Name, TEnumNames<E> Names, F Setter) {
-        std::vector<std::pair<const char*, E>> Copy(Names);
-        return Add(Name, [Setter, Copy](T& C, const TReadValue& V) {
-            std::invoke(Setter, C, ReadEnumIn<E>(V, Copy));
-        });
+    // An enumeration: Names is a static table of the names of its values (not copied), Setter a
+    // member function that takes the enumeration.
+    template <typename B, typename E>
+    TClassBuilder& Enum(const char* Name, TEnumNames Names, void (B::*Setter)(E)) {
+        static_assert(std::is_enum_v<E>);
+        FInfo->AddProperty(Name, &TAppliers::EnumSetter<E>, MemberOf(Setter), Names);
+        return *this;
     }
     // A property that is stored but has no effect here.
     TClassBuilder& Ignored(const char* Name) {
-        return Add(Name, [](T&, const TReadValue&) {});
+        FInfo->AddProperty(Name, &TAppliers::Nothing);
+        return *this;
     }
     // A property whose value names a component of the root. The setter receives the component
     // once the whole description has been read, so the name may point forward; a name that
     // finds none is an error at the property's line.
+    template <typename B, typename P>
+    TClassBuilder& Reference(const char* Name, void (B::*Setter)(P)) {
+        FInfo->AddProperty(Name, &TAppliers::Reference<&TAppliers::ResolveSetter<P>>,
+                           MemberOf(Setter));
+        return *this;
+    }
     template <typename F> TClassBuilder& Reference(const char* Name, F Setter) {
-        FInfo->Properties.push_back(
-            {Name, [Setter](TComponent& Instance, const TReadValue& V, TReader& Reader) {
-                 if (V.Kind != TReadValue::vkIdent)
-                     throw EConvertError("the name of a component is expected");
-                 T* Self = &static_cast<T&>(Instance);
-                 AddFixup(Reader, V.Text,
-                          [Self, Setter](TComponent* Found) { std::invoke(Setter, *Self, Found); });
-             }});
+        CheckLambda(Setter);
+        FInfo->AddProperty(Name, &TAppliers::Reference<&TAppliers::ResolveLambda<T, F>>);
         return *this;
     }
 
@@ -217,156 +414,77 @@ public:
     // Fragments: properties and events the platform's controls share, under their stored names.
 
     // Tag, Left, Top, Width, Height: the head of every control's list.
-    TClassBuilder& TagAndBounds() {
-        return Integer("Tag", &TControl::SetTag)
-            .Integer("Left", &TControl::SetLeft)
-            .Integer("Top", &TControl::SetTop)
-            .Integer("Width", &TControl::SetWidth)
-            .Integer("Height", &TControl::SetHeight);
-    }
-    TClassBuilder& CursorProperty() {
-        return Add("Cursor", [](T& C, const TReadValue& V) { C.SetCursor(ReadCursor(V)); });
-    }
-    TClassBuilder& HintProperty() { return Text("Hint", &TControl::SetHint); }
+    TClassBuilder& TagAndBounds() { return Shared<TControl>(&TSharedProperties::TagAndBounds); }
+    TClassBuilder& CursorProperty() { return Shared<TControl>(&TSharedProperties::Cursor); }
+    TClassBuilder& HintProperty() { return Shared<TControl>(&TSharedProperties::Hint); }
     // HelpType, HelpKeyword, HelpContext.
-    TClassBuilder& HelpProperty() {
-        return Enum<THelpType>("HelpType", {{"htKeyword", htKeyword}, {"htContext", htContext}},
-                               &TControl::SetHelpType)
-            .Text("HelpKeyword", &TControl::SetHelpKeyword)
-            .Integer("HelpContext", &TControl::SetHelpContext);
-    }
-    TClassBuilder& AlignProperty() {
-        return Enum<TAlign>("Align",
-                            {{"alNone", alNone},
-                             {"alTop", alTop},
-                             {"alBottom", alBottom},
-                             {"alLeft", alLeft},
-                             {"alRight", alRight},
-                             {"alClient", alClient},
-                             {"alCustom", alCustom}},
-                            &TControl::SetAlign);
-    }
-    TClassBuilder& AnchorsProperty() {
-        return Add("Anchors", [](T& C, const TReadValue& V) {
-            C.SetAnchors(ReadSet<TAnchorKind>(V, {{"akLeft", akLeft},
-                                                  {"akTop", akTop},
-                                                  {"akRight", akRight},
-                                                  {"akBottom", akBottom}}));
-        });
-    }
-    TClassBuilder& ColorProperty() { return Color("Color", &TControl::SetColor); }
+    TClassBuilder& HelpProperty() { return Shared<TControl>(&TSharedProperties::Help); }
+    TClassBuilder& AlignProperty() { return Shared<TControl>(&TSharedProperties::Align); }
+    TClassBuilder& AnchorsProperty() { return Shared<TControl>(&TSharedProperties::Anchors); }
+    TClassBuilder& ColorProperty() { return Shared<TControl>(&TSharedProperties::Color); }
     // Constraints.MaxHeight, Constraints.MaxWidth, Constraints.MinHeight, Constraints.MinWidth,
     // in this order; each a size of 0 (none) or more.
     TClassBuilder& ConstraintsProperty() {
-        auto Size = [](const TReadValue& V) {
-            const int Value = ReadInteger(V);
-            if (Value < 0)
-                throw EConvertError("a size of 0 or more is expected");
-            return Value;
-        };
-        Add("Constraints.MaxHeight",
-            [Size](T& C, const TReadValue& V) { C.Constraints()->SetMaxHeight(Size(V)); });
-        Add("Constraints.MaxWidth",
-            [Size](T& C, const TReadValue& V) { C.Constraints()->SetMaxWidth(Size(V)); });
-        Add("Constraints.MinHeight",
-            [Size](T& C, const TReadValue& V) { C.Constraints()->SetMinHeight(Size(V)); });
-        return Add("Constraints.MinWidth",
-                   [Size](T& C, const TReadValue& V) { C.Constraints()->SetMinWidth(Size(V)); });
+        return Shared<TControl>(&TSharedProperties::Constraints);
     }
-    TClassBuilder& Ctl3DProperty() { return Boolean("Ctl3D", &TWinControl::SetCtl3D); }
-    TClassBuilder& DragCursorProperty() {
-        return Add("DragCursor", [](T& C, const TReadValue& V) { C.SetDragCursor(ReadCursor(V)); });
-    }
-    TClassBuilder& DragKindProperty() {
-        return Enum<TDragKind>("DragKind", {{"dkDrag", dkDrag}, {"dkDock", dkDock}},
-                               &TControl::SetDragKind);
-    }
-    TClassBuilder& DragModeProperty() {
-        return Enum<TDragMode>("DragMode", {{"dmManual", dmManual}, {"dmAutomatic", dmAutomatic}},
-                               &TControl::SetDragMode);
-    }
-    TClassBuilder& EnabledProperty() { return Boolean("Enabled", &TControl::SetEnabled); }
+    TClassBuilder& Ctl3DProperty() { return Shared<TWinControl>(&TSharedProperties::Ctl3D); }
+    TClassBuilder& DragCursorProperty() { return Shared<TControl>(&TSharedProperties::DragCursor); }
+    TClassBuilder& DragKindProperty() { return Shared<TControl>(&TSharedProperties::DragKind); }
+    TClassBuilder& DragModeProperty() { return Shared<TControl>(&TSharedProperties::DragMode); }
+    TClassBuilder& EnabledProperty() { return Shared<TControl>(&TSharedProperties::Enabled); }
     // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style, in this order.
-    TClassBuilder& FontProperty() {
-        auto F = [](T& C) {
-            return C.Font();
-        };
-        Add("Font.Charset", [F](T& C, const TReadValue& V) { F(C)->SetCharset(ReadCharset(V)); });
-        Add("Font.Color", [F](T& C, const TReadValue& V) { F(C)->SetColor(ReadColor(V)); });
-        Add("Font.Height", [F](T& C, const TReadValue& V) { F(C)->SetHeight(ReadInteger(V)); });
-        Add("Font.Name", [F](T& C, const TReadValue& V) { F(C)->SetName(ReadString(V)); });
-        return Add("Font.Style", [F](T& C, const TReadValue& V) {
-            F(C)->SetStyle(ReadSet<TFontStyle>(V, {{"fsBold", fsBold},
-                                                   {"fsItalic", fsItalic},
-                                                   {"fsUnderline", fsUnderline},
-                                                   {"fsStrikeOut", fsStrikeOut}}));
-        });
-    }
+    TClassBuilder& FontProperty() { return Shared<TControl>(&TSharedProperties::Font); }
     TClassBuilder& ParentCtl3DProperty() {
-        return Boolean("ParentCtl3D", &TWinControl::SetParentCtl3D);
+        return Shared<TWinControl>(&TSharedProperties::ParentCtl3D);
     }
-    TClassBuilder& ParentFontProperty() { return Boolean("ParentFont", &TControl::SetParentFont); }
+    TClassBuilder& ParentFontProperty() { return Shared<TControl>(&TSharedProperties::ParentFont); }
     TClassBuilder& ParentShowHintProperty() {
-        return Boolean("ParentShowHint", &TControl::SetParentShowHint);
+        return Shared<TControl>(&TSharedProperties::ParentShowHint);
     }
-    TClassBuilder& PopupMenuProperty() { return Reference("PopupMenu", &TControl::SetPopupMenu); }
-    TClassBuilder& ShowHintProperty() { return Boolean("ShowHint", &TControl::SetShowHint); }
-    TClassBuilder& TabOrderProperty() { return Integer("TabOrder", &TWinControl::SetTabOrder); }
-    TClassBuilder& TabStopProperty() { return Boolean("TabStop", &TWinControl::SetTabStop); }
-    TClassBuilder& VisibleProperty() { return Boolean("Visible", &TControl::SetVisible); }
+    TClassBuilder& PopupMenuProperty() { return Shared<TControl>(&TSharedProperties::PopupMenu); }
+    TClassBuilder& ShowHintProperty() { return Shared<TControl>(&TSharedProperties::ShowHint); }
+    TClassBuilder& TabOrderProperty() { return Shared<TWinControl>(&TSharedProperties::TabOrder); }
+    TClassBuilder& TabStopProperty() { return Shared<TWinControl>(&TSharedProperties::TabStop); }
+    TClassBuilder& VisibleProperty() { return Shared<TControl>(&TSharedProperties::Visible); }
 
-    TClassBuilder& OnCanResizeProperty() { return Event("OnCanResize", &TControl::OnCanResize); }
-    TClassBuilder& OnClickProperty() { return Event("OnClick", &TControl::OnClick); }
+    TClassBuilder& OnCanResizeProperty() {
+        return Shared<TControl>(&TSharedProperties::OnCanResize);
+    }
+    TClassBuilder& OnClickProperty() { return Shared<TControl>(&TSharedProperties::OnClick); }
     TClassBuilder& OnConstrainedResizeProperty() {
-        return Event("OnConstrainedResize", &TControl::OnConstrainedResize);
+        return Shared<TControl>(&TSharedProperties::OnConstrainedResize);
     }
     TClassBuilder& OnContextPopupProperty() {
-        return Event("OnContextPopup", &TControl::OnContextPopup);
+        return Shared<TControl>(&TSharedProperties::OnContextPopup);
     }
-    TClassBuilder& OnDblClickProperty() { return Event("OnDblClick", &TControl::OnDblClick); }
-    TClassBuilder& OnDragDropProperty() { return Event("OnDragDrop", &TControl::OnDragDrop); }
-    TClassBuilder& OnDragOverProperty() { return Event("OnDragOver", &TControl::OnDragOver); }
-    TClassBuilder& OnEndDragProperty() { return Event("OnEndDrag", &TControl::OnEndDrag); }
-    TClassBuilder& OnResizeProperty() { return Event("OnResize", &TControl::OnResize); }
-    TClassBuilder& OnStartDragProperty() { return Event("OnStartDrag", &TControl::OnStartDrag); }
+    TClassBuilder& OnDblClickProperty() { return Shared<TControl>(&TSharedProperties::OnDblClick); }
+    TClassBuilder& OnDragDropProperty() { return Shared<TControl>(&TSharedProperties::OnDragDrop); }
+    TClassBuilder& OnDragOverProperty() { return Shared<TControl>(&TSharedProperties::OnDragOver); }
+    TClassBuilder& OnEndDragProperty() { return Shared<TControl>(&TSharedProperties::OnEndDrag); }
+    TClassBuilder& OnResizeProperty() { return Shared<TControl>(&TSharedProperties::OnResize); }
+    TClassBuilder& OnStartDragProperty() {
+        return Shared<TControl>(&TSharedProperties::OnStartDrag);
+    }
     // OnEnter, OnExit.
-    TClassBuilder& FocusEvents() {
-        return Event("OnEnter", &TWinControl::OnEnter).Event("OnExit", &TWinControl::OnExit);
-    }
+    TClassBuilder& FocusEvents() { return Shared<TWinControl>(&TSharedProperties::FocusEvents); }
     // OnKeyDown, OnKeyPress, OnKeyUp.
-    TClassBuilder& KeyEvents() {
-        return Event("OnKeyDown", &TWinControl::OnKeyDown)
-            .Event("OnKeyPress", &TWinControl::OnKeyPress)
-            .Event("OnKeyUp", &TWinControl::OnKeyUp);
-    }
+    TClassBuilder& KeyEvents() { return Shared<TWinControl>(&TSharedProperties::KeyEvents); }
     // OnMouseDown, OnMouseMove, OnMouseUp.
-    TClassBuilder& MouseEvents() {
-        return Event("OnMouseDown", &TControl::OnMouseDown)
-            .Event("OnMouseMove", &TControl::OnMouseMove)
-            .Event("OnMouseUp", &TControl::OnMouseUp);
-    }
+    TClassBuilder& MouseEvents() { return Shared<TControl>(&TSharedProperties::MouseEvents); }
 
     // -----------------------------------------------------------------------------------------
 
     // An event property: the value names a handler of the root object.
     template <typename B, typename E> TClassBuilder& Event(const char* Name, E B::*Member) {
-        static_assert(std::is_base_of_v<B, T>);
-        FInfo->Properties.push_back(
-            {Name, [Name, Member](TComponent& Instance, const TReadValue& V, TReader& Reader) {
-                 BindEvent<E>(static_cast<T&>(Instance).*Member, Name, V, ReaderRoot(Reader));
-             }});
+        FInfo->AddProperty(Name, &TAppliers::Event<E>, MemberOf(Member));
         return *this;
     }
 
     // Root classes: a field that receives the object of the same name.
     template <typename B, typename C> TClassBuilder& Field(const char* Name, C* B::*Member) {
-        FInfo->Fields[Name] = [Member](TComponent& Root, TComponent& Object) {
-            auto* Typed = dynamic_cast<C*>(&Object);
-            if (Typed == nullptr)
-                return false;
-            dynamic_cast<T&>(Root).*Member = Typed;
-            return true;
-        };
+        static_assert(std::is_base_of_v<B, T>, "the field is not one of the class's own");
+        using TSlot = C* T::*;
+        FInfo->AddField(Name, {&TAppliers::Field<T, C>, TMember::Of<TSlot>(Member)});
         return *this;
     }
 
@@ -375,22 +493,30 @@ public:
     // (TObject*, TMouseButton, TShiftState, int, int), ...).
     template <typename B, typename R, typename... A>
     TClassBuilder& Handler(const char* Name, R (B::*Method)(A...)) {
-        static_assert(std::is_base_of_v<B, T>);
-        FInfo->Handlers[Name] = [Method](TComponent& Root) -> THandler {
-            T* Self = &dynamic_cast<T&>(Root);
-            return std::function<R(A...)>([Self, Method](A... Args) -> R {
-                return (Self->*Method)(std::forward<A>(Args)...);
-            });
-        };
+        FInfo->AddHandler(Name, {&typeid(std::function<R(A...)>), &TAppliers::Handler<T, R, A...>,
+                                 MemberOf(Method)});
         return *this;
     }
 
 private:
-    template <typename G> TClassBuilder& Add(const char* Name, G Apply) {
-        FInfo->Properties.push_back(
-            {Name, [Apply](TComponent& Instance, const TReadValue& V, TReader&) {
-                 Apply(static_cast<T&>(Instance), V);
-             }});
+    friend struct TSharedProperties;
+    // Adds to a class registered already, one derived from T: a shared fragment's properties.
+    explicit TClassBuilder(TClassInfo& Info) : FInfo(&Info) {}
+
+    // A member of T or of a component class it derives from, as a member of TComponent.
+    template <typename B, typename M> static TMember MemberOf(M B::*Member) {
+        static_assert(std::is_base_of_v<B, T> && std::is_base_of_v<TComponent, B>,
+                      "the member is not one of the class's own or of a component class it "
+                      "derives from");
+        return TMember::Of(static_cast<M TComponent::*>(Member));
+    }
+    template <typename F> static void CheckLambda(const F&) {
+        static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>,
+                      "a setter is a member function or a lambda without captures");
+    }
+    template <typename Base> TClassBuilder& Shared(void (*Fragment)(TClassInfo&)) {
+        static_assert(std::is_base_of_v<Base, T>, "the fragment is of a base the class lacks");
+        Fragment(*FInfo);
         return *this;
     }
 
@@ -400,19 +526,6 @@ private:
 template <typename T>
 TClassBuilder<T> RegisterClass(const char* ClassName, const char* ParentName = "") {
     return TClassBuilder<T>(ClassName, ParentName);
-}
-
-// Looks a handler up in the root's class and checks that it fits the event.
-void BindHandler(THandler& Out, const String& Event, const TReadValue& Value, TComponent& Root);
-
-template <typename E>
-void BindEvent(E& Target, const String& Event, const TReadValue& Value, TComponent& Root) {
-    THandler Handler;
-    BindHandler(Handler, Event, Value, Root);
-    const E* Fitting = std::any_cast<E>(&Handler);
-    if (Fitting == nullptr)
-        throw EConvertError("handler '" + Value.Text + "' does not fit this event");
-    Target = *Fitting;
 }
 
 // How deep objects may nest, the root counting as the first level.
@@ -434,10 +547,10 @@ public:
 
     // While reading: the object the description is read into.
     TComponent& Root() const { return *FRoot; }
-    // While a property is applied: calls Resolve with the root's component named Name once the
-    // whole description has been read, before any Loaded. A name that then finds none raises
-    // EReadError at the line of that property.
-    void AddFixup(const String& Name, std::function<void(TComponent*)> Resolve);
+    // While a property is applied: calls Resolve with Instance, the root's component named Name
+    // and Setter once the whole description has been read, before any Loaded. A name that then
+    // finds none raises EReadError at the line of that property.
+    void AddFixup(const String& Name, TComponent& Instance, TResolve Resolve, TMember Setter);
 
 private:
     struct TToken;
@@ -446,7 +559,9 @@ private:
         String Name;
         String Property;
         int Line;
-        std::function<void(TComponent*)> Resolve;
+        TComponent* Instance;
+        TResolve Resolve;
+        TMember Setter;
     };
     void ResolveFixups();
     // Reads one object and its children; Parent is nullptr for the root, at Depth 1.

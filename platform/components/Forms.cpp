@@ -188,6 +188,22 @@ void TForm::CMDialogKey(TMessage& Message) {
     }
 }
 
+namespace {
+
+constexpr TEnumName kBorderStyles[] = {
+    {"bsNone", bsNone},     {"bsSingle", bsSingle},         {"bsSizeable", bsSizeable},
+    {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+constexpr TEnumName kPositions[] = {{"poDesigned", poDesigned},
+                                    {"poDefault", poDefault},
+                                    {"poDefaultPosOnly", poDefaultPosOnly},
+                                    {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                    {"poScreenCenter", poScreenCenter},
+                                    {"poDesktopCenter", poDesktopCenter},
+                                    {"poMainFormCenter", poMainFormCenter},
+                                    {"poOwnerFormCenter", poOwnerFormCenter}};
+
+} // namespace
+
 // TForm's stored properties, in the order a description stores them.
 void RegisterForms() {
     static const bool Registered = [] {
@@ -198,14 +214,7 @@ void RegisterForms() {
             .HelpProperty()
             .AlignProperty()
             .AnchorsProperty()
-            .Enum<TFormBorderStyle>("BorderStyle",
-                                    {{"bsNone", bsNone},
-                                     {"bsSingle", bsSingle},
-                                     {"bsSizeable", bsSizeable},
-                                     {"bsDialog", bsDialog},
-                                     {"bsToolWindow", bsToolWindow},
-                                     {"bsSizeToolWin", bsSizeToolWin}},
-                                    &TForm::SetBorderStyle)
+            .Enum("BorderStyle", kBorderStyles, &TForm::SetBorderStyle)
             .Text("Caption", &TForm::SetCaption)
             .Integer("ClientHeight", &TForm::SetClientHeight)
             .Integer("ClientWidth", &TForm::SetClientWidth)
@@ -218,16 +227,7 @@ void RegisterForms() {
             .FontProperty()
             .Boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
             .PopupMenuProperty()
-            .Enum<TPosition>("Position",
-                             {{"poDesigned", poDesigned},
-                              {"poDefault", poDefault},
-                              {"poDefaultPosOnly", poDefaultPosOnly},
-                              {"poDefaultSizeOnly", poDefaultSizeOnly},
-                              {"poScreenCenter", poScreenCenter},
-                              {"poDesktopCenter", poDesktopCenter},
-                              {"poMainFormCenter", poMainFormCenter},
-                              {"poOwnerFormCenter", poOwnerFormCenter}},
-                             &TForm::SetPosition)
+            .Enum("Position", kPositions, &TForm::SetPosition)
             .ShowHintProperty()
             .VisibleProperty()
             .Integer("PixelsPerInch", &TForm::SetPixelsPerInch)

@@ -280,6 +280,49 @@ TEST(Streaming, FragmentsApplyEachValueThroughItsOwnSetter) {
     EXPECT_EQ(Q->TabOrder(), 0);
 }
 
+// A virtual setter reaches the override of the object's own class, and a reference's lambda the
+// component it names, even one read after it.
+class TSetterProbe : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    virtual void SetLevel(int Value) { Level = Value; }
+    void SetOwn(bool Value) { Own = Value; }
+    int Level = 0;
+    bool Own = false;
+    TComponent* Buddy = nullptr;
+};
+class TOverridingProbe : public TSetterProbe {
+public:
+    using TSetterProbe::TSetterProbe;
+    void SetLevel(int Value) override { Level = -Value; }
+};
+
+TEST(Streaming, SettersReachTheirOverridesAndReferencesTheirLambdas) {
+    RegisterFragmentProbe();
+    RegisterClass<TOverridingProbe>("TOverridingProbe")
+        .TagAndBounds()
+        .Integer("Level", &TSetterProbe::SetLevel)
+        .Boolean("Own", &TOverridingProbe::SetOwn)
+        .Reference("Buddy", [](TOverridingProbe& P, TComponent* C) { P.Buddy = C; })
+        .OnClickProperty();
+    TFragmentRoot Root(nullptr);
+    ReadComponent("object F: TFragmentRoot\n"
+                  "  object P: TOverridingProbe\n"
+                  "    Left = 5\n    Level = 7\n    Own = True\n    Buddy = Q\n"
+                  "    OnClick = Noted\n"
+                  "  end\n"
+                  "  object Q: TOverridingProbe\n  end\n"
+                  "end\n",
+                  &Root);
+    auto* P = dynamic_cast<TOverridingProbe*>(Root.FindComponent("P"));
+    ASSERT_NE(P, nullptr);
+    EXPECT_EQ(P->Left(), 5);
+    EXPECT_EQ(P->Level, -7);
+    EXPECT_TRUE(P->Own);
+    EXPECT_EQ(P->Buddy, Root.FindComponent("Q"));
+    EXPECT_TRUE(static_cast<bool>(P->OnClick));
+}
+
 // Registration functions may be called by every part of a program that reads forms; a class
 // registered again starts over instead of listing its properties twice.
 TEST(Streaming, RegisteringAgainNeverDoublesAList) {
