@@ -196,3 +196,71 @@ TEST_F(CanvasTest, ExtremeCoordinatesAreClippedToTheBitmap) {
 }
 
 } // namespace
+
+// A whole-bitmap Draw shares the pixels: it copies nothing, yet each bitmap keeps its own
+// picture once either is drawn on; pixels let go of and taken up again by another bitmap come
+// back white, and a Draw that does not cover the whole target copies as always.
+TEST(BitmapSharing, ADrawOfAWholeBitmapIsACopyThatCostsNothingUntilEitherIsDrawnOn) {
+    TBitmap Source;
+    FillBitmap(Source, 4, 3, clRed);
+    TBitmap Target;
+    Target.SetSize(4, 3);
+    Target.Canvas()->Draw(0, 0, &Source);
+    EXPECT_TRUE(Target.SharesPixelsWith(Source));
+    EXPECT_EQ(Target.PixelColor(3, 2), clRed);
+
+    const uint64_t Before = Source.Changes();
+    Target.Canvas()->SetPixels(1, 1, clBlack);
+    EXPECT_FALSE(Target.SharesPixelsWith(Source));
+    EXPECT_EQ(Target.PixelColor(1, 1), clBlack);
+    EXPECT_EQ(Source.PixelColor(1, 1), clRed);
+    EXPECT_EQ(Source.Changes(), Before) << "the source's picture did not change";
+
+    // Drawn on first, the source goes its own way too.
+    TBitmap Second;
+    Second.SetSize(4, 3);
+    Second.Canvas()->Draw(0, 0, &Source);
+    Source.Canvas()->SetPixels(0, 0, clBlue);
+    EXPECT_EQ(Second.PixelColor(0, 0), clRed);
+    EXPECT_EQ(Source.PixelColor(0, 0), clBlue);
+
+    // Let go, the pixels wait for the next bitmap of their size, which finds them white.
+    Second.ReleasePixels();
+    Target.ReleasePixels();
+    EXPECT_EQ(Target.PixelColor(1, 1), clWhite);
+    TBitmap Next;
+    Next.SetSize(4, 3);
+    Next.Canvas()->SetPixels(3, 2, clBlack);
+    EXPECT_EQ(Next.PixelColor(1, 1), clWhite);
+    EXPECT_EQ(Next.PixelColor(0, 0), clWhite);
+
+    // Another size, another scale or another place: a copy, never shared.
+    TBitmap Larger;
+    FillBitmap(Larger, 5, 3, clWhite);
+    Larger.Canvas()->Draw(0, 0, &Source);
+    EXPECT_FALSE(Larger.SharesPixelsWith(Source));
+    EXPECT_EQ(Larger.PixelColor(0, 0), clBlue);
+    EXPECT_EQ(Larger.PixelColor(4, 0), clWhite);
+    TBitmap Scaled;
+    Scaled.SetScale(2);
+    Scaled.SetSize(4, 3);
+    Scaled.Canvas()->Draw(0, 0, &Source);
+    EXPECT_FALSE(Scaled.SharesPixelsWith(Source));
+    EXPECT_EQ(Scaled.DevicePixelColor(1, 1), clBlue);
+}
+
+// Resizing a bitmap that shares its pixels leaves the other bitmap's picture alone.
+TEST(BitmapSharing, ResizingOneOfTwoSharingBitmapsKeepsTheOther) {
+    TBitmap Source;
+    FillBitmap(Source, 3, 3, clRed);
+    TBitmap Target;
+    Target.SetSize(3, 3);
+    Target.Canvas()->Draw(0, 0, &Source);
+    Target.SetSize(5, 5);
+    EXPECT_EQ(Target.PixelColor(2, 2), clRed);
+    EXPECT_EQ(Target.PixelColor(4, 4), clWhite);
+    EXPECT_EQ(Source.PixelColor(2, 2), clRed);
+    Source.SetScale(2);
+    EXPECT_EQ(Target.PixelColor(0, 0), clRed);
+    EXPECT_EQ(Source.DevicePixelColor(5, 5), clRed);
+}
