@@ -8,6 +8,8 @@
 // A changing value (a drag) adds still_ns, an unchanged paint of the same control, and x_still,
 // the changing paint as a multiple of it, and has the same floor and targets. Targets: x_still
 // at most 1.5 and no allocations once each character of the readout has been drawn.
+// The form's control as a widget among many paints it, each picture let go once shown: the same
+// counters and targets.
 // The form's control at scale 2 (a desktop of twice the pixel density), still and with a changing
 // value, beside one FillRect of a bitmap of the same size and scale: paint_ns, fill_ns, x_fill
 // and allocs as above. Target: no allocations once each character has been drawn.
@@ -136,14 +138,16 @@ void MakeFormControl(TSliderEdit& C) {
     C.SetHeight(36);
 }
 
-void PaintBeside(benchmark::State& State, bool Horizontal) {
+void PaintBeside(benchmark::State& State, bool Horizontal, bool Shown = false) {
     TSliderEdit Control(nullptr);
     if (Horizontal)
         MakeFormControl(Control);
     const int W = Control.Width();
     const int H = Control.Height();
-    auto Paint = [&Control] {
+    auto Paint = [&Control, Shown] {
         Control.Perform(WM_PAINT, 0, 0);
+        if (Shown)
+            Control.Perform(CM_PICTURESHOWN, 0, 0);
     };
     Paint(); // the readout's text is rendered once, then reused
 
@@ -173,6 +177,11 @@ void PaintBeside(benchmark::State& State, bool Horizontal) {
 
 void BM_PaintFormControl(benchmark::State& State) {
     PaintBeside(State, true);
+}
+// As a widget in a window full of them paints: each picture is let go once shown, so each paint
+// starts from the kept backdrop (a focused control keeps its picture and paints as above).
+void BM_PaintFormControlShown(benchmark::State& State) {
+    PaintBeside(State, true, true);
 }
 void BM_PaintDefaultControl(benchmark::State& State) {
     PaintBeside(State, false);
@@ -266,6 +275,7 @@ void BM_PaintFormControlValueChangingScale2(benchmark::State& State) {
 }
 
 BENCHMARK(BM_PaintFormControl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFormControlShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintDefaultControl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintFormControlValueChanging)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintFormControlScale2)->Unit(benchmark::kMicrosecond);

@@ -405,14 +405,18 @@ void TSliderEdit::WMGetDlgCode(TMessage& Message) {
     Message.Result |= DLGC_WANTARROWS;
 }
 
-// The bitmap follows the control's size, cut to what a screen can show (a control sized far
-// beyond the desktop paints only the part that can be seen), and the window's scale; WM_SIZE
-// comes again when the scale changes.
+// The window keeps what shows, so the off-screen picture goes too, unless the user is working
+// with the control (it has the focus, or a button is held on it): its next paints then put back
+// only what changed, and of a window full of controls one keeps a picture.
 void TSliderEdit::CMPictureShown(TMessage& Message) {
-    FBitmap->ReleasePixels();
+    if (!Focused() && !FMouseHeld)
+        FBitmap->ReleasePixels();
     TCustomControl::CMPictureShown(Message);
 }
 
+// The bitmap follows the control's size, cut to what a screen can show (a control sized far
+// beyond the desktop paints only the part that can be seen), and the window's scale; WM_SIZE
+// comes again when the scale changes.
 void TSliderEdit::WMSize(TMessage& Message) {
     TCustomControl::WMSize(Message);
     const TPoint Size = ImageSize();

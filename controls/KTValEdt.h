@@ -229,7 +229,8 @@ protected:
     void WMKillFocus(TMessage& Message) override;
     void WMSetFocus(TMessage& Message) override;
     void WMSize(TMessage& Message) override;
-    // The off-screen picture goes with the window image: both are drawn afresh at each paint.
+    // The off-screen picture goes with the window image, but for a control the user is working
+    // with.
     void CMPictureShown(TMessage& Message) override;
 
 private:

@@ -183,6 +183,18 @@ TEST_F(KeptBackdropTest, EveryChangeBetweenPaintsShows) {
          [](TSliderEdit& C) {
              C.Perform(CM_PICTURESHOWN, 0, 0);
          }},
+        {"picture shown with the focus",
+         [](TSliderEdit& C) {
+             C.SetFocus();
+             C.Perform(CM_PICTURESHOWN, 0, 0);
+             C.SetValue(C.Value() + 9);
+         }},
+        {"picture shown while the mouse is held",
+         [](TSliderEdit& C) {
+             Probe::MouseHeld(C) = true;
+             C.Perform(CM_PICTURESHOWN, 0, 0);
+             C.SetValue(C.Value() - 9);
+         }},
         // The readout squeezed against the buttons: composed in full.
         {"overlapping parts",
          [](TSliderEdit& C) {
