@@ -24,6 +24,8 @@ struct TTrack {
     int MinValue = 0;
     int MaxValue = 0;
     bool Inverted = false;
+
+    bool operator==(const TTrack&) const = default;
 };
 
 // Where the ruler's ticks go. A position along the ruler is an X in the horizontal layout and a
@@ -297,10 +299,11 @@ private:
     // Turns the picture left to right.
     void MirrorPicture(TBitmap* Picture);
     TRect MirroredRect(const TRect& R) const;
-    // The ruler: its base (zone, groove, ticks), then its top (focus frame, thumb).
+    // The ruler: its base (zone, groove, ticks), then its top (focus frame, thumb); the top
+    // tells whether it drew the focus frame.
     void PaintRuler(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
     void PaintRulerBase(TCanvas* Canvas, TRect Rect);
-    void PaintRulerTop(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
+    bool PaintRulerTop(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
     // One tick: two strokes of Length pixels, either side of the groove's middle.
     void DrawTick(TCanvas* Canvas, int64_t Along, int64_t Middle, int64_t Length) const;
     void DrawFocusDots(TCanvas* Canvas);

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <tuple>
 #include <utility>
 
 #include "graphics/KTUtils.h"
@@ -133,22 +132,16 @@ struct TSliderEdit::TBackdropKey {
     TColor Background = 0, NumBackground = 0, Ruler = 0, TickMarks = 0;
     TColor BtnFace = 0, BtnText = 0, BtnHighlight = 0, BtnShadow = 0, WindowFrame = 0;
 
-    bool operator==(const TBackdropKey& Other) const {
-        const auto Tie = [](const TBackdropKey& K) {
-            return std::tie(K.Width, K.Height, K.ImageWidth, K.ImageHeight, K.Scale, K.BevelStyle,
-                            K.BevelWidth, K.BorderWidth, K.Direction, K.DisplayWidth,
-                            K.SpinBtnHeight, K.NumHeight, K.SliderWidth, K.TickStyle, K.Pressed,
-                            K.Track.Length, K.Track.MinValue, K.Track.MaxValue, K.Track.Inverted,
-                            K.Background, K.NumBackground, K.Ruler, K.TickMarks, K.BtnFace,
-                            K.BtnText, K.BtnHighlight, K.BtnShadow, K.WindowFrame);
-        };
-        return Tie(*this) == Tie(Other);
-    }
+    bool operator==(const TBackdropKey&) const = default;
 };
 
 namespace {
 
 std::atomic<uint64_t> GSerials{0};
+
+size_t DevicePixels(const TBitmap& B) {
+    return static_cast<size_t>(B.DeviceWidth()) * static_cast<size_t>(B.DeviceHeight());
+}
 
 // The backdrops of the thread's controls, the most recently used kept: a window of a thousand
 // alike editors paints them all on one. Their pixels are bounded, in number and in all; a key
@@ -207,11 +200,7 @@ public:
     }
 
 private:
-    static size_t PixelsOf(const TBitmap* B) {
-        return B == nullptr
-                   ? 0
-                   : static_cast<size_t>(B->DeviceWidth()) * static_cast<size_t>(B->DeviceHeight());
-    }
+    static size_t PixelsOf(const TBitmap* B) { return B == nullptr ? 0 : DevicePixels(*B); }
 
     std::array<TEntry, kMaxEntries> FEntries;
     uint64_t FClock = 0;
@@ -277,8 +266,8 @@ TSliderEdit::TBackdropKey TSliderEdit::BackdropKey() const {
 bool TSliderEdit::ReadoutStandsApart() const {
     const TRect Inner = Inset(PaintedBackgroundRect(), FBorderWidth);
     const TRect Display = PaintedDisplayZone(Inner);
-    const TRect Readout = Reach(ReadoutZone(Display));
-    if (!Proper(ReadoutZone(Display)) || FSpinBtnHeight < 7)
+    const TRect Readout = ReadoutZone(Display);
+    if (!Proper(Readout) || FSpinBtnHeight < 7)
         return false;
     // The buttons fill the display zone's bottom rows; their arrows keep to those rows.
     const TRect Buttons = Reach(SatRect(Display.Left, Wide(Display.Bottom) - FSpinBtnHeight,
@@ -321,10 +310,7 @@ TBitmap* TSliderEdit::KeptBackdrop(uint64_t& Serial) {
         return Kept->Picture.get();
     }
     std::unique_ptr<TBitmap> Picture;
-    if (static_cast<size_t>(FBitmap->DeviceWidth()) *
-                static_cast<size_t>(FBitmap->DeviceHeight()) <=
-            TBackdrops::kMaxPicturePixels &&
-        ReadoutStandsApart()) {
+    if (DevicePixels(*FBitmap) <= TBackdrops::kMaxPicturePixels && ReadoutStandsApart()) {
         Picture = std::make_unique<TBitmap>();
         Picture->SetScale(FBitmap->Scale());
         Picture->SetSize(FBitmap->Width(), FBitmap->Height());
@@ -386,18 +372,17 @@ void TSliderEdit::PaintOverBackdrop(TBitmap* Backdrop, uint64_t Serial) {
     C->Pen()->SetWidth(1);
     PaintReadoutText(C, Readout);
     DrawBevel(C, Readout, false, false);
-    PaintRulerTop(C, RulerZone, !FMouseHeld);
+    FPaintedFocus = PaintRulerTop(C, RulerZone, !FMouseHeld);
     FBackdropSerial = Serial;
     FBackdropChanges = FBitmap->Changes();
     FPaintedThumb = ThumbReach(RulerZone);
-    FPaintedFocus = FFocusRect && Focused() && !FMouseHeld;
 }
 
 // The picture is composed in FBitmap and reaches the window in one copy. Every pixel of the
 // client area is painted, so nothing is erased first.
 //
 // Most of the picture does not follow the value: the bevel rings, the background, the readout's
-// frame, the buttons and the ruler with its ticks. That backdrop is kept (see TBackdrops, below)
+// frame, the buttons and the ruler with its ticks. That backdrop is kept (see TBackdrops, above)
 // and copied in first where its parts and the readout lie apart, as they do unless properties
 // squeeze them together; then only the readout's text, the focus frame and the thumb are drawn
 // on it, each in its order of the full picture, which gives the same pixels. Otherwise, and in
@@ -622,11 +607,12 @@ void TSliderEdit::PaintRulerBase(TCanvas* Canvas, TRect Rect) {
 }
 
 // The focus frame and the thumb over it. The pen is one pixel wide here.
-void TSliderEdit::PaintRulerTop(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
+bool TSliderEdit::PaintRulerTop(TCanvas* Canvas, TRect Rect, bool ShowFocusDots) {
     const TRect Thumb = PaintedThumb(Rect);
 
     // Focus frame, under the thumb
-    if (FFocusRect && Focused() && ShowFocusDots)
+    const bool FocusFrame = FFocusRect && Focused() && ShowFocusDots;
+    if (FocusFrame)
         DrawFocusDots(Canvas);
 
     // Thumb outline, black, filled with SliderTop
@@ -651,6 +637,7 @@ void TSliderEdit::PaintRulerTop(TCanvas* Canvas, TRect Rect, bool ShowFocusDots)
         const int M = ClampToInt(Wide(Thumb.Top) + FSliderWidth / 2);
         DrawLine(Canvas, ClampToInt(Wide(Thumb.Left) + 3), M, ClampToInt(Wide(Thumb.Right) - 3), M);
     }
+    return FocusFrame;
 }
 
 // Dots on odd canvas coordinates along the four edges; the corner pixels stay clear.
