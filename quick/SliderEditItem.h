@@ -14,8 +14,9 @@ class SliderEditItemPrivate;
 
 // The slider-edit as a Qt Quick item, in the naming of Qt Quick Controls: an integer editor
 // with a readout one can type into, two spin buttons, a "0" reset button and a ruler with ticks
-// and a 3D thumb. The control behind it is the one the widget library hosts; this item keeps
-// the QML properties and hands the control its size, input and paint requests.
+// and a 3D thumb. The editor behind it is the one the widget library hosts, from the same
+// library; this item names its properties as Qt Quick does and hands it the item's size, input
+// and palette, and shows its picture.
 class SliderEditItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SliderEdit)
@@ -37,6 +38,10 @@ class SliderEditItem : public QQuickPaintedItem {
     Q_PROPERTY(QString displayText READ displayText NOTIFY displayTextChanged FINAL)
     Q_PROPERTY(QString prefix READ prefix WRITE setPrefix NOTIFY prefixChanged FINAL)
     Q_PROPERTY(QString suffix READ suffix WRITE setSuffix NOTIFY suffixChanged FINAL)
+    Q_PROPERTY(QString specialValueText READ specialValueText WRITE setSpecialValueText NOTIFY
+                   specialValueTextChanged FINAL)
+    Q_PROPERTY(bool keyboardTracking READ keyboardTracking WRITE setKeyboardTracking NOTIFY
+                   keyboardTrackingChanged FINAL)
     Q_PROPERTY(QJSValue textFromValue READ textFromValue WRITE setTextFromValue NOTIFY
                    textFromValueChanged FINAL)
     Q_PROPERTY(QJSValue valueFromText READ valueFromText WRITE setValueFromText NOTIFY
@@ -104,6 +109,10 @@ public:
     void setPrefix(const QString& prefix);
     QString suffix() const;
     void setSuffix(const QString& suffix);
+    QString specialValueText() const;
+    void setSpecialValueText(const QString& text);
+    bool keyboardTracking() const;
+    void setKeyboardTracking(bool tracking);
     QJSValue textFromValue() const;
     void setTextFromValue(const QJSValue& function);
     QJSValue valueFromText() const;
@@ -176,6 +185,8 @@ Q_SIGNALS:
     void displayTextChanged();
     void prefixChanged();
     void suffixChanged();
+    void specialValueTextChanged();
+    void keyboardTrackingChanged();
     void textFromValueChanged();
     void valueFromTextChanged();
     void fontChanged();
@@ -191,6 +202,7 @@ protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
 
 private:
     Q_DISABLE_COPY(SliderEditItem)

@@ -9,7 +9,7 @@ namespace {
 std::array<bool, 256> GKeyDown{};
 
 // The classic grey scheme, as 0x00BBGGRR.
-constexpr std::array<uint32_t, COLOR_COUNT> kDefaultSysColors = {
+constexpr TSysColors kDefaultSysColors = {
     0xC8D0D4, // scroll bar
     0xA56E3A, // desktop
     0x6A240A, // active caption
@@ -38,7 +38,9 @@ constexpr std::array<uint32_t, COLOR_COUNT> kDefaultSysColors = {
     0xB5B5B5, 0xC8D0D4, 0xF0CAA6, 0xC0C0C0, 0xC8D0D4, 0xC8D0D4,
 };
 
-std::array<uint32_t, COLOR_COUNT> GSysColors = kDefaultSysColors;
+TSysColors GSysColors = kDefaultSysColors;
+// A control painting with colours of its own selects them for its thread while it paints.
+thread_local const TSysColors* GSelectedSysColors = nullptr;
 
 } // namespace
 
@@ -60,7 +62,8 @@ void ResetKeyStates() {
 uint32_t GetSysColor(int Index) {
     if (Index < 0 || Index >= COLOR_COUNT)
         return 0;
-    return GSysColors[static_cast<size_t>(Index)];
+    const TSysColors& Colors = GSelectedSysColors != nullptr ? *GSelectedSysColors : GSysColors;
+    return Colors[static_cast<size_t>(Index)];
 }
 
 void SetSysColor(int Index, uint32_t Rgb) {
@@ -70,4 +73,10 @@ void SetSysColor(int Index, uint32_t Rgb) {
 
 void ResetSysColors() {
     GSysColors = kDefaultSysColors;
+}
+
+const TSysColors* SelectSysColors(const TSysColors* Colors) {
+    const TSysColors* Previous = GSelectedSysColors;
+    GSelectedSysColors = Colors;
+    return Previous;
 }

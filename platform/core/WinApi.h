@@ -4,6 +4,7 @@
 // The window-system services the controls are written against: message records and ids,
 // virtual-key codes, dialog codes, key states and system colours.
 
+#include <array>
 #include <cstdint>
 
 #include "platform/core/SysUtils.h"
@@ -229,7 +230,16 @@ constexpr int COLOR_INFOTEXT = 23;
 constexpr int COLOR_INFOBK = 24;
 constexpr int COLOR_COUNT = 31;
 
+// The system colours, as 0x00BBGGRR, by index.
+using TSysColors = std::array<uint32_t, COLOR_COUNT>;
+
+// The colour of the table selected on this thread (SelectSysColors), else of the global table.
 uint32_t GetSysColor(int Index);
+// Writes the global table.
 void SetSysColor(int Index, uint32_t Rgb);
 // Restores the built-in table (the classic grey scheme), which tests rely on.
 void ResetSysColors();
+// Selects a table of a control's own for this thread, such as the colours of the window it
+// paints in, which GetSysColor reads until another is selected; nullptr selects the global
+// table again. Returns the table selected before.
+const TSysColors* SelectSysColors(const TSysColors* Colors);

@@ -143,11 +143,11 @@ private:
 
 // Labels and check boxes keep the toolkit's objects; the other windows get ours.
 QAccessibleInterface* AccessibleWindowFactory(const QString& /*ClassName*/, QObject* Object) {
-    THostWindow* Window =
-        Object->isWidgetType() ? HostWindowOf(static_cast<QWidget*>(Object)) : nullptr;
+    auto* Widget = Object->isWidgetType() ? static_cast<QWidget*>(Object) : nullptr;
+    THostWindow* Window = HostWindowOf(Widget);
     if (Window == nullptr || Window->Kind == wkLabel || Window->Kind == wkCheckBox)
         return nullptr;
-    return new TAccessibleWindow(Window->Widget());
+    return new TAccessibleWindow(Widget);
 }
 
 } // namespace

@@ -49,10 +49,14 @@ bool HostStarted() {
     return QCoreApplication::instance() != nullptr;
 }
 
-void HostLoadSystemColors() {
-    const QPalette P = QApplication::palette();
-    const auto Set = [](int Index, const QColor& C) {
-        SetSysColor(Index, static_cast<uint32_t>(C.red() | (C.green() << 8) | (C.blue() << 16)));
+// The classic system colours as the toolkit's palette roles give them.
+TSysColors HostSystemColorsOf(const QPalette& P) {
+    TSysColors Colors{};
+    for (int Index = 0; Index < COLOR_COUNT; ++Index)
+        Colors[static_cast<size_t>(Index)] = GetSysColor(Index);
+    const auto Set = [&](int Index, const QColor& C) {
+        Colors[static_cast<size_t>(Index)] =
+            static_cast<uint32_t>(C.red() | (C.green() << 8) | (C.blue() << 16));
     };
     Set(COLOR_SCROLLBAR, P.color(QPalette::Button));
     Set(COLOR_MENU, P.color(QPalette::Window));
@@ -74,6 +78,13 @@ void HostLoadSystemColors() {
     Set(COLOR_3DLIGHT, P.color(QPalette::Midlight));
     Set(COLOR_INFOTEXT, P.color(QPalette::ToolTipText));
     Set(COLOR_INFOBK, P.color(QPalette::ToolTipBase));
+    return Colors;
+}
+
+void HostLoadSystemColors() {
+    const TSysColors Colors = HostSystemColorsOf(QApplication::palette());
+    for (int Index = 0; Index < COLOR_COUNT; ++Index)
+        SetSysColor(Index, Colors[static_cast<size_t>(Index)]);
 }
 
 void HostSetSystemColorsChanged(THostSystemColorsChanged Handler) {

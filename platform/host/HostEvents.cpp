@@ -40,7 +40,7 @@ THostWindow* HostWindowOf(QWidget* Widget) {
     // An adopted widget holds its window as a child object.
     for (QObject* Child : Widget->children())
         if (auto* Adopted = dynamic_cast<THostWindow*>(Child);
-            Adopted && Adopted->Widget() == Widget)
+            Adopted && Adopted->Adopted() && Adopted->Object() == Widget)
             return Adopted;
     return nullptr;
 }

@@ -38,6 +38,7 @@ Item {
 
         function init() {
             edit.editable = true
+            edit.keyboardTracking = false
             edit.value = 5
             edit.forceActiveFocus()
             moved.clear()

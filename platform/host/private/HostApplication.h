@@ -12,6 +12,9 @@
 #include <string_view>
 
 #include "platform/core/SysUtils.h"
+#include "platform/core/WinApi.h"
+
+class QPalette;
 
 // Whether the toolkit's application exists, whoever made it.
 bool HostStarted();
@@ -22,6 +25,8 @@ void HostJoin();
 
 // Fills the system-colour table from the toolkit's application palette.
 void HostLoadSystemColors();
+// The system colours a palette gives; the roles no palette has keep the global table's.
+TSysColors HostSystemColorsOf(const QPalette& Palette);
 // Called after the desktop's palette or theme changed while the program runs, once the table
 // holds the new colours.
 using THostSystemColorsChanged = void (*)();

@@ -1,0 +1,1031 @@
+// SPDX-License-Identifier: MIT
+#include "editor/SliderEditor.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <type_traits>
+
+#include "controls/KTValEdt.h"
+#include "platform/components/Forms.h"
+#include "platform/host/HostEmbedding.h"
+
+namespace {
+
+TColor ToTColor(const QColor& Color) {
+    const QRgb Rgb = Color.rgb();
+    return static_cast<TColor>(qRed(Rgb) | (qGreen(Rgb) << 8) | (qBlue(Rgb) << 16));
+}
+
+QColor FromRgb(uint32_t Rgb) {
+    return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
+}
+
+// The nearest int, halves to even; NaN is 0 and the ends of the range hold what lies beyond.
+int ToInt(double Value) {
+    if (std::isnan(Value))
+        return 0;
+    constexpr double Low = std::numeric_limits<int>::min();
+    constexpr double High = std::numeric_limits<int>::max();
+    return static_cast<int>(std::nearbyint(std::clamp(Value, Low, High)));
+}
+
+// The platform joins the program's application when the first editor is made in it. A failure
+// inside an editor is reported and the program goes on, where the platform's own handling would
+// show a message box.
+void JoinApplication() {
+    static QPointer<QCoreApplication> Joined;
+    if (!Joined.isNull() && Joined == QCoreApplication::instance())
+        return;
+    Joined = QCoreApplication::instance();
+    Application->InitializeHosted();
+    Application->OnException = [](TObject*, const Exception& E) {
+        qWarning("SliderEdit: %s", E.Message().c_str());
+    };
+}
+
+// Runs Run(Action) and reports what it throws. Every change of the control comes through here,
+// so its handlers are written once, whatever the change.
+void RunGuarded(void (*Run)(const void*), const void* Action) {
+    try {
+        Run(Action);
+    } catch (const std::exception& E) {
+        qWarning("SliderEdit: %s", E.what());
+    } catch (...) {
+        qWarning("SliderEdit: unknown exception");
+    }
+}
+
+template <typename F> void Guard(F&& Action) {
+    RunGuarded([](const void* A) { (*static_cast<const std::remove_reference_t<F>*>(A))(); },
+               &Action);
+}
+
+// The control's colour of each of the editor's roles.
+TColorRole RoleOf(TEditorColor Role) {
+    return static_cast<TColorRole>(Role);
+}
+
+// The control as an editor hosts it: the readout shows the editor's text, and what the user asks
+// of the value goes to the editor.
+class TEditorControl final : public TSliderEdit {
+public:
+    TEditorControl(TComponent* AOwner, SliderEditorPrivate& AEditor)
+        : TSliderEdit(AOwner), Editor(AEditor) {}
+
+protected:
+    AnsiString ReadoutText() const override;
+    void UserRequest(TUserRequest Request, bool Decrease, int Value) override;
+
+private:
+    SliderEditorPrivate& Editor;
+};
+
+// Hands the field's text to the editor's validation.
+class TEditorValidator final : public QValidator {
+public:
+    TEditorValidator(const SliderEditorPrivate& AEditor, QObject* Parent)
+        : QValidator(Parent), Editor(AEditor) {}
+    State validate(QString& Input, int& Pos) const override;
+
+private:
+    const SliderEditorPrivate& Editor;
+};
+
+} // namespace
+
+class SliderEditorPrivate final : public THostSurface {
+public:
+    SliderEditorPrivate(SliderEditor* Q, QObject* ASurface) : q(Q), Surface(ASurface) {}
+
+    // --- The surface, as the platform sees it -------------------------------------------------
+    // The binding's functions are not there while the editor is being made.
+    QObject* Object() override { return Surface; }
+    void Repaint() override {
+        if (Ready)
+            q->Repaint();
+    }
+    void TakeFocus(bool Keyboard) override {
+        if (Ready)
+            q->TakeFocus(Keyboard);
+    }
+    bool Focusable() override { return Ready && q->Focusable(); }
+    bool PressesBeforeDoubleClick() const override { return q->PressesBeforeDoubleClick(); }
+
+    // A change of the control that the editor made: not reported back to it.
+    template <typename F> void Sync(F&& Action) {
+        ++Syncing;
+        Guard(Action);
+        --Syncing;
+    }
+
+    // --- The value ----------------------------------------------------------------------------
+
+    // Into the range, the upper end last; NaN is no value and goes to the minimum.
+    double Clamped(double V) const {
+        if (std::isnan(V))
+            V = Minimum;
+        if (!Clamping)
+            return V;
+        return std::min(std::max(V, Minimum), Maximum);
+    }
+
+    // Stores a value already in range and shows it; User: the user's change, which is Moved.
+    void Store(double V, bool User) {
+        if (V == Value) {
+            ShowValue();
+            return;
+        }
+        Value = V;
+        if (!Down || Tracking)
+            Position = V;
+        ShowValue();
+        Q_EMIT q->ValueChanged(V);
+        if (User)
+            Q_EMIT q->Moved(V);
+    }
+
+    // The control shows the range and the position; the readout's text follows.
+    void ShowValue() {
+        const double Min = q->Minimum();
+        const double Max = q->Maximum();
+        const double Shown = q->Position();
+        if (Min == ShownMinimum && Max == ShownMaximum && Shown == ShownPosition)
+            return;
+        ShownMinimum = Min;
+        ShownMaximum = Max;
+        ShownPosition = Shown;
+        Sync([&] {
+            Control->SetMinValue(ToInt(Min));
+            Control->SetMaxValue(ToInt(Max));
+            Control->SetValue(ToInt(Shown));
+        });
+        TextChanged();
+    }
+
+    // --- The readout's text -------------------------------------------------------------------
+
+    // The readout is made again before it is next painted, and what it shows is told at once.
+    void TextChanged() {
+        ReadoutDirty = true;
+        Control->ReadoutChanged();
+        const QString Shown = q->Text();
+        if (Shown != LastText) {
+            LastText = Shown;
+            Q_EMIT q->DisplayTextChanged();
+        }
+    }
+
+    // The readout is empty while the user types over it.
+    void Prepare() {
+        if (!ReadoutDirty)
+            return;
+        ReadoutDirty = false;
+        Readout =
+            Typing() ? AnsiString() : AnsiString::FromUtf8(q->TextOf(q->Position()).toStdString());
+    }
+
+    // --- Typing -------------------------------------------------------------------------------
+
+    TEditorField* OpenField() const {
+        TEditorField* F = q->MadeField();
+        return F != nullptr && F->IsOpen() ? F : nullptr;
+    }
+
+    bool Typing() const { return OpenField() != nullptr; }
+
+    void StyleField() {
+        if (TEditorField* F = q->MadeField())
+            F->SetLook(q->ReadoutFont(), q->Color(ecDisplayText), q->Color(ecDisplayBackground));
+    }
+
+    void PlaceField() {
+        if (TEditorField* F = q->MadeField())
+            F->Place(q->FieldGeometry());
+    }
+
+    // A typed value in the range; one outside it waits for the commit, which moves it in.
+    void ApplyTyped(const QString& Typed) {
+        const std::optional<double> V = q->ValueOfText(Typed);
+        if (V && *V >= q->Minimum() && *V <= q->Maximum())
+            q->UserMove(*V);
+    }
+
+    // Ends typing; the focus goes back to the surface unless it is moving elsewhere.
+    void StopTyping(bool KeepFocus) {
+        TEditorField* F = OpenField();
+        if (F == nullptr)
+            return;
+        const bool HadFocus = F->HasFocus();
+        Closing = true;
+        if (KeepFocus && HadFocus)
+            q->TakeFocus(false);
+        F->Close();
+        Closing = false;
+        TextChanged();
+    }
+
+    // Up and Down step from the typed value.
+    void StepWhileTyping(TEditorField* F, bool Up) {
+        if (const std::optional<double> V = q->ValueOfText(F->Text()))
+            q->UserMove(*V);
+        q->UserStep(esSingle, !Up);
+        F->SetText(q->TextOf(q->Value()));
+        F->SelectAll();
+    }
+
+    bool StartByKey(QKeyEvent* Key) {
+        if (!Editable || !Enabled ||
+            (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+            return false;
+        if (Key->key() == Qt::Key_F2) {
+            q->StartTyping(q->Text(), true);
+        } else {
+            const QString Typed = Key->text();
+            if (Typed.size() != 1 ||
+                !(Typed == QLatin1String("-") ||
+                  (Typed.at(0) >= QLatin1Char('1') && Typed.at(0) <= QLatin1Char('9'))))
+                return false;
+            q->StartTyping(Typed, false);
+        }
+        if (!Typing())
+            return false;
+        Key->accept();
+        return true;
+    }
+
+    template <typename Get, typename Set> void SetLook(Get&& Read, Set&& Apply);
+
+    QValidator::State Validate(QString& Input, int& Pos) const { return q->Validate(Input, Pos); }
+
+    bool InReadout(const QPointF& P) const {
+        const TRect R = Control->ReadoutRect();
+        return P.x() >= R.Left && P.x() < R.Right && P.y() >= R.Top && P.y() < R.Bottom;
+    }
+
+    // --- Colours and font ---------------------------------------------------------------------
+
+    QColor Resolved(TColor Color) const {
+        return FromRgb(Color < 0 ? HostSurfaceRgb(Window, Color)
+                                 : static_cast<uint32_t>(Color) & 0xFFFFFF);
+    }
+
+    // The readout takes the surface's font: its family, pixel size and style, bold unless the
+    // font's weight was chosen, and keeps its own colour.
+    void SyncFont() {
+        Guard([&] {
+            const QFont F = q->ReadoutFont();
+            TFont Font;
+            Font.Assign(Control->Font());
+            Font.SetName(F.family().toStdString());
+            Font.SetHeight(-std::max(QFontInfo(F).pixelSize(), 1));
+            TFontStyles Style;
+            if (F.bold())
+                Style << fsBold;
+            if (F.italic())
+                Style << fsItalic;
+            if (F.underline())
+                Style << fsUnderline;
+            if (F.strikeOut())
+                Style << fsStrikeOut;
+            Font.SetStyle(Style);
+            Control->SetFont(&Font);
+        });
+        StyleField();
+    }
+
+    // --- The control's input ------------------------------------------------------------------
+
+    void UserRequest(TUserRequest Request, bool Decrease, int V) {
+        switch (Request) {
+        case urSmallStep:
+            return q->UserStep(esSingle, Decrease);
+        case urMediumStep:
+            return q->UserStep(esPage, Decrease);
+        case urLargeStep:
+            return q->UserStep(esLarge, Decrease);
+        case urMinimum:
+            return q->UserToEnd(false);
+        case urMaximum:
+            return q->UserToEnd(true);
+        case urDrag:
+            return q->UserDrag(V);
+        case urDragPastEnd:
+            // A thumb being dragged stops at the end the pointer went past; a press elsewhere (a
+            // spin button) moves nothing.
+            if (q->Down())
+                q->UserDrag(V);
+            return;
+        case urRelease:
+            if (q->Down())
+                q->UserRelease();
+            return;
+        case urZero:
+            return q->UserMove(0);
+        case urAccessible:
+            return q->UserMove(V);
+        }
+    }
+
+    SliderEditor* const q;
+    QObject* const Surface;
+    std::unique_ptr<TEditorControl> Control;
+    THostWindow* Window = nullptr;
+    bool Ready = false;
+    TColor Defaults[kEditorColorCount] = {};
+    int Syncing = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Enabled = true;
+    QFont Font;
+    QLocale Locale;
+
+    double Minimum = -128;
+    double Maximum = 127;
+    double Value = 0;
+    double Position = 0;
+    double SingleStep = 1;
+    double PageStep = 10;
+    double LargeStep = 100;
+    bool Down = false;
+    bool Tracking = true;
+    // What the control was last told to show; nothing yet.
+    double ShownMinimum = std::numeric_limits<double>::quiet_NaN();
+    double ShownMaximum = std::numeric_limits<double>::quiet_NaN();
+    double ShownPosition = std::numeric_limits<double>::quiet_NaN();
+    bool Clamping = true;
+
+    QString Prefix;
+    QString Suffix;
+    QString Special;
+    bool KeyboardTracking = true;
+    bool Editable = true;
+    // What the readout shows, made on the surface's thread for the paint (Prepare).
+    AnsiString Readout;
+    bool ReadoutDirty = true;
+    QString LastText;
+
+    double ValueBefore = 0;
+    // The field is being closed by the editor: its loss of the focus commits nothing.
+    bool Closing = false;
+};
+
+namespace {
+
+AnsiString TEditorControl::ReadoutText() const {
+    return Editor.Readout;
+}
+
+void TEditorControl::UserRequest(TUserRequest Request, bool Decrease, int Value) {
+    Editor.UserRequest(Request, Decrease, Value);
+}
+
+QValidator::State TEditorValidator::validate(QString& Input, int& Pos) const {
+    return Editor.Validate(Input, Pos);
+}
+
+} // namespace
+
+TEditorField::~TEditorField() = default;
+
+// =============================================================================================
+// SliderEditor
+
+SliderEditor::SliderEditor(QObject* Surface, Qt::Orientation Orientation)
+    : d(std::make_unique<SliderEditorPrivate>(this, Surface)) {
+    JoinApplication();
+    // Owned by the application, which hands the desktop's colour changes to its components;
+    // destroyed with the editor.
+    d->Control = std::make_unique<TEditorControl>(Application, *d);
+    for (int Role = 0; Role < kEditorColorCount; ++Role)
+        d->Defaults[Role] = d->Control->RoleColor(RoleOf(static_cast<TEditorColor>(Role)));
+    if (Orientation == Qt::Horizontal)
+        d->Control->SetRulerDirection(rdHorizontal);
+    d->Control->SetMinValue(ToInt(d->Minimum));
+    d->Control->SetMaxValue(ToInt(d->Maximum));
+    d->Window = HostAdoptSurface(d.get());
+    d->Control->AdoptWindow(d->Window);
+    d->Ready = true;
+}
+
+// The control lets go of its window, a child of the surface, while the surface is whole.
+SliderEditor::~SliderEditor() {
+    d->Control.reset();
+}
+
+// --- The value ---------------------------------------------------------------------------------
+
+double SliderEditor::Minimum() const {
+    return d->Minimum;
+}
+
+double SliderEditor::Maximum() const {
+    return d->Maximum;
+}
+
+double SliderEditor::Value() const {
+    return d->Value;
+}
+
+double SliderEditor::Position() const {
+    return d->Position;
+}
+
+bool SliderEditor::Down() const {
+    return d->Down;
+}
+
+void SliderEditor::SetRange(double Minimum, double Maximum) {
+    if (d->Minimum == Minimum && d->Maximum == Maximum)
+        return;
+    d->Minimum = Minimum;
+    d->Maximum = Maximum;
+    Q_EMIT RangeChanged(Minimum, Maximum);
+    d->Position = d->Clamped(d->Position);
+    d->Store(d->Clamped(d->Value), false);
+}
+
+void SliderEditor::SetValue(double Value) {
+    d->Store(d->Clamped(Value), false);
+}
+
+void SliderEditor::SetClamping(bool Clamping) {
+    if (d->Clamping == Clamping)
+        return;
+    d->Clamping = Clamping;
+    d->Position = d->Clamped(d->Position);
+    d->Store(d->Clamped(d->Value), false);
+}
+
+bool SliderEditor::Tracking() const {
+    return d->Tracking;
+}
+
+void SliderEditor::SetTracking(bool Tracking) {
+    d->Tracking = Tracking;
+}
+
+double SliderEditor::SingleStep() const {
+    return d->SingleStep;
+}
+
+void SliderEditor::SetSingleStep(double Step) {
+    d->SingleStep = Step;
+    d->Control->SetSmallChange(ToInt(Step));
+}
+
+double SliderEditor::PageStep() const {
+    return d->PageStep;
+}
+
+void SliderEditor::SetPageStep(double Step) {
+    d->PageStep = Step;
+    d->Control->SetMediumChange(ToInt(Step));
+}
+
+double SliderEditor::LargeStep() const {
+    return d->LargeStep;
+}
+
+void SliderEditor::SetLargeStep(double Step) {
+    d->LargeStep = Step;
+    d->Control->SetLargeChange(ToInt(Step));
+}
+
+// Saturated at the ends of int, as the control steps its own value.
+double SliderEditor::Stepped(double Value, double Step, bool Decrease) const {
+    constexpr double Low = std::numeric_limits<int>::min();
+    constexpr double High = std::numeric_limits<int>::max();
+    return std::clamp(Decrease ? Value - Step : Value + Step, Low, High);
+}
+
+void SliderEditor::ShowValue() {
+    d->ShowValue();
+}
+
+void SliderEditor::UserStep(TEditorStep Step, bool Decrease) {
+    const double Size = Step == esSingle ? d->SingleStep
+                        : Step == esPage ? d->PageStep
+                                         : d->LargeStep;
+    UserMove(Stepped(Value(), Size, Decrease));
+}
+
+void SliderEditor::UserToEnd(bool ToMaximum) {
+    UserMove(ToMaximum ? Maximum() : Minimum());
+}
+
+void SliderEditor::UserMove(double Value) {
+    d->Store(d->Clamped(Value), true);
+}
+
+// As QAbstractSlider: pressed first, then the position moves, and with tracking the value.
+void SliderEditor::UserDrag(double Position) {
+    if (!d->Down) {
+        d->Down = true;
+        Q_EMIT DownChanged(true);
+        Q_EMIT SliderPressed();
+    }
+    Position = d->Clamped(Position);
+    if (Position != d->Position) {
+        d->Position = Position;
+        Q_EMIT SliderMoved(Position);
+    }
+    if (d->Tracking)
+        d->Store(Position, true);
+    else
+        d->ShowValue();
+}
+
+// Released first; with tracking off the value follows.
+void SliderEditor::UserRelease() {
+    if (!d->Down)
+        return;
+    d->Down = false;
+    Q_EMIT DownChanged(false);
+    Q_EMIT SliderReleased();
+    d->Store(d->Position, true);
+}
+
+// --- The readout's text ----------------------------------------------------------------------
+
+QString SliderEditor::Prefix() const {
+    return d->Prefix;
+}
+
+void SliderEditor::SetPrefix(const QString& Prefix) {
+    d->Prefix = Prefix;
+    d->TextChanged();
+}
+
+QString SliderEditor::Suffix() const {
+    return d->Suffix;
+}
+
+void SliderEditor::SetSuffix(const QString& Suffix) {
+    d->Suffix = Suffix;
+    d->TextChanged();
+}
+
+QString SliderEditor::SpecialValueText() const {
+    return d->Special;
+}
+
+void SliderEditor::SetSpecialValueText(const QString& Text) {
+    d->Special = Text;
+    d->TextChanged();
+}
+
+QString SliderEditor::Text() const {
+    if (const TEditorField* F = d->OpenField())
+        return F->Text();
+    return TextOf(Position());
+}
+
+QString SliderEditor::TextOf(double Value) const {
+    if (!d->Special.isEmpty() && Value == Minimum())
+        return d->Special;
+    return d->Prefix + TextFromValue(Value) + d->Suffix;
+}
+
+void SliderEditor::TextFunctionsChanged() {
+    d->TextChanged();
+}
+
+QString SliderEditor::Stripped(const QString& Text) const {
+    QStringView View(Text);
+    if (!d->Prefix.isEmpty() && View.startsWith(d->Prefix))
+        View = View.mid(d->Prefix.size());
+    if (!d->Suffix.isEmpty() && View.endsWith(d->Suffix))
+        View.chop(d->Suffix.size());
+    return View.trimmed().toString();
+}
+
+std::optional<double> SliderEditor::ValueOfText(const QString& Text) const {
+    if (!d->Special.isEmpty() && Text.compare(d->Special, Qt::CaseInsensitive) == 0)
+        return Minimum();
+    QString Input = Text;
+    int Pos = 0;
+    if (Validate(Input, Pos) != QValidator::Acceptable)
+        return std::nullopt;
+    return ValueFromText(Stripped(Input));
+}
+
+QLocale SliderEditor::Locale() const {
+    return d->Locale;
+}
+
+void SliderEditor::SetLocale(const QLocale& Locale) {
+    if (d->Locale == Locale)
+        return;
+    d->Locale = Locale;
+    d->TextChanged();
+}
+
+QString SliderEditor::DefaultTextFromValue(double Value) const {
+    QLocale Locale = d->Locale;
+    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return Locale.toString(static_cast<qlonglong>(ToInt(Value)));
+}
+
+std::optional<double> SliderEditor::DefaultValueFromText(const QString& Text) const {
+    bool Ok = false;
+    const int Value = d->Locale.toInt(Text, &Ok);
+    if (!Ok)
+        return std::nullopt;
+    return Value;
+}
+
+// A decimal number is a value when ValueFromText reads it as one, so a subclass's notation keeps
+// the last word: a text is a value when the notation reads it back as typed, or when it is the
+// decimal number the notation reads.
+QValidator::State SliderEditor::DefaultValidate(QString& Input, int& /*Pos*/) const {
+    const QString& Special = d->Special;
+    if (!Special.isEmpty() && Special.startsWith(Input, Qt::CaseInsensitive))
+        return Input.size() == Special.size() ? QValidator::Acceptable : QValidator::Intermediate;
+    const QString Text = Stripped(Input);
+    if (Text.isEmpty() || Text == QLatin1String("-") || Text == QLatin1String("+"))
+        return QValidator::Intermediate;
+    const std::optional<double> Value = ValueFromText(Text);
+    if (!Value)
+        return QValidator::Invalid;
+    if (TextFromValue(*Value).compare(Text, Qt::CaseInsensitive) == 0)
+        return QValidator::Acceptable;
+    const std::optional<double> Number = DefaultValueFromText(Text);
+    return Number && *Number == *Value ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+QString SliderEditor::TextFromValue(double Value) const {
+    return DefaultTextFromValue(Value);
+}
+
+std::optional<double> SliderEditor::ValueFromText(const QString& Text) const {
+    return DefaultValueFromText(Text);
+}
+
+QValidator::State SliderEditor::Validate(QString& Input, int& Pos) const {
+    return DefaultValidate(Input, Pos);
+}
+
+// --- Typing ----------------------------------------------------------------------------------
+
+bool SliderEditor::KeyboardTracking() const {
+    return d->KeyboardTracking;
+}
+
+void SliderEditor::SetKeyboardTracking(bool Tracking) {
+    d->KeyboardTracking = Tracking;
+}
+
+bool SliderEditor::Editable() const {
+    return d->Editable;
+}
+
+void SliderEditor::SetEditable(bool Editable) {
+    if (d->Editable == Editable)
+        return;
+    if (!Editable)
+        CommitTyping(true);
+    d->Editable = Editable;
+}
+
+bool SliderEditor::Typing() const {
+    return d->Typing();
+}
+
+void SliderEditor::StartTyping(const QString& Text, bool SelectAll) {
+    if (Typing() || !d->Editable || !d->Enabled)
+        return;
+    TEditorField* F = Field();
+    if (F == nullptr)
+        return;
+    d->ValueBefore = Value();
+    d->StyleField();
+    F->Place(FieldGeometry());
+    F->SetText(Text);
+    if (SelectAll)
+        F->SelectAll();
+    else
+        F->CursorToEnd();
+    F->Open();
+    d->TextChanged();
+    if (!SelectAll && d->KeyboardTracking)
+        d->ApplyTyped(Text);
+}
+
+void SliderEditor::CommitTyping(bool KeepFocus) {
+    const TEditorField* F = d->OpenField();
+    if (F == nullptr)
+        return;
+    if (const std::optional<double> V = ValueOfText(F->Text()))
+        UserMove(*V);
+    d->StopTyping(KeepFocus);
+    Q_EMIT EditingFinished();
+}
+
+void SliderEditor::CancelTyping() {
+    if (!Typing())
+        return;
+    d->StopTyping(true);
+    UserMove(d->ValueBefore);
+}
+
+QValidator* SliderEditor::MakeValidator(QObject* Parent) {
+    return new TEditorValidator(*d, Parent);
+}
+
+bool SliderEditor::FieldEvent(QEvent* E) {
+    TEditorField* F = d->OpenField();
+    if (F == nullptr)
+        return false;
+    switch (E->type()) {
+    case QEvent::KeyPress: {
+        auto* Key = static_cast<QKeyEvent*>(E);
+        switch (Key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            CommitTyping(true);
+            return true;
+        case Qt::Key_Escape:
+            CancelTyping();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            d->StepWhileTyping(F, Key->key() == Qt::Key_Up);
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: {
+            if ((Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+                return false;
+            const bool Forward =
+                Key->key() == Qt::Key_Tab && (Key->modifiers() & Qt::ShiftModifier) == 0;
+            CommitTyping(true);
+            MoveFocus(Forward);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    case QEvent::ShortcutOverride: {
+        // Enter and Escape belong to the field while it is open, not to the dialog.
+        const int Key = static_cast<QKeyEvent*>(E)->key();
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter || Key == Qt::Key_Escape)
+            E->accept();
+        return false;
+    }
+    case QEvent::FocusOut:
+        // The field's own menu takes the focus for a while; anything else commits.
+        if (!d->Closing && static_cast<QFocusEvent*>(E)->reason() != Qt::PopupFocusReason)
+            CommitTyping(false);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void SliderEditor::FieldEdited(const QString& Text) {
+    if (d->KeyboardTracking && Typing())
+        d->ApplyTyped(Text);
+}
+
+void SliderEditor::FieldTextChanged() {
+    if (Typing())
+        d->TextChanged();
+}
+
+// The readout's sizes are unchecked properties: what lies outside the surface is cut.
+QRect SliderEditor::FieldGeometry() const {
+    const TRect R = d->Control->ReadoutRect();
+    const int Left = std::clamp(R.Left, 0, std::max(d->Width, 0));
+    const int Top = std::clamp(R.Top, 0, std::max(d->Height, 0));
+    const int Right = std::clamp(R.Right, Left, std::max(d->Width, Left));
+    const int Bottom = std::clamp(R.Bottom, Top, std::max(d->Height, Top));
+    return QRect(Left, Top, Right - Left, Bottom - Top).adjusted(1, 1, -1, -1);
+}
+
+// --- The look --------------------------------------------------------------------------------
+
+Qt::Orientation SliderEditor::Orientation() const {
+    return d->Control->RulerDirection() == rdVertical ? Qt::Vertical : Qt::Horizontal;
+}
+
+void SliderEditor::SetOrientation(Qt::Orientation Orientation) {
+    const TRulerDirection Direction = Orientation == Qt::Vertical ? rdVertical : rdHorizontal;
+    if (d->Control->RulerDirection() == Direction)
+        return;
+    Guard([&] {
+        d->Control->SetRulerDirection(Direction);
+        d->Control->SetBounds(0, 0, d->Width, d->Height);
+    });
+    d->PlaceField();
+}
+
+// A setter of one of the control's look properties: the field follows the readout, and the
+// binding hears of a change.
+template <typename Get, typename Set> void SliderEditorPrivate::SetLook(Get&& Read, Set&& Apply) {
+    const auto Old = Read();
+    Guard(Apply);
+    if (Read() == Old)
+        return;
+    PlaceField();
+    q->LookChanged();
+}
+
+int SliderEditor::TickStyle() const {
+    return d->Control->TickStyle();
+}
+
+// The control knows its styles only: another number is no style of its.
+void SliderEditor::SetTickStyle(int Style) {
+    if (Style >= tsNone && Style <= tsAll)
+        d->SetLook([&] { return TickStyle(); },
+                   [&] { d->Control->SetTickStyle(static_cast<TTickStyle>(Style)); });
+}
+
+int SliderEditor::BevelStyle() const {
+    return d->Control->BevelStyle();
+}
+
+void SliderEditor::SetBevelStyle(int Style) {
+    if (Style >= bvNone && Style <= bvSpace)
+        d->SetLook([&] { return BevelStyle(); },
+                   [&] { d->Control->SetBevelStyle(static_cast<TBevelCut>(Style)); });
+}
+
+int SliderEditor::DisplayWidth() const {
+    return d->Control->DisplayWidth();
+}
+
+void SliderEditor::SetDisplayWidth(int Width) {
+    d->SetLook([&] { return DisplayWidth(); }, [&] { d->Control->SetDisplayWidth(Width); });
+}
+
+int SliderEditor::SliderWidth() const {
+    return d->Control->SliderWidth();
+}
+
+void SliderEditor::SetSliderWidth(int Width) {
+    d->SetLook([&] { return SliderWidth(); }, [&] { d->Control->SetSliderWidth(Width); });
+}
+
+int SliderEditor::SpinButtonHeight() const {
+    return d->Control->SpinBtnHeight();
+}
+
+void SliderEditor::SetSpinButtonHeight(int Height) {
+    d->SetLook([&] { return SpinButtonHeight(); }, [&] { d->Control->SetSpinBtnHeight(Height); });
+}
+
+int SliderEditor::BevelWidth() const {
+    return d->Control->BevelWidth();
+}
+
+void SliderEditor::SetBevelWidth(int Width) {
+    d->SetLook([&] { return BevelWidth(); }, [&] { d->Control->SetBevelWidth(Width); });
+}
+
+int SliderEditor::BorderWidth() const {
+    return d->Control->BorderWidth();
+}
+
+void SliderEditor::SetBorderWidth(int Width) {
+    d->SetLook([&] { return BorderWidth(); }, [&] { d->Control->SetBorderWidth(Width); });
+}
+
+bool SliderEditor::FocusFrame() const {
+    return d->Control->FocusRect();
+}
+
+void SliderEditor::SetFocusFrame(bool Show) {
+    d->SetLook([&] { return FocusFrame(); }, [&] { d->Control->SetFocusRect(Show); });
+}
+
+QColor SliderEditor::Color(TEditorColor Role) const {
+    return d->Resolved(d->Control->RoleColor(RoleOf(Role)));
+}
+
+void SliderEditor::SetColor(TEditorColor Role, const QColor& Color) {
+    const TColor Value = Color.isValid() ? ToTColor(Color) : d->Defaults[Role];
+    Guard([&] { d->Control->SetRoleColor(RoleOf(Role), Value); });
+    if (Role == ecDisplayBackground || Role == ecDisplayText)
+        d->StyleField();
+    Q_EMIT ColorsChanged();
+}
+
+void SliderEditor::SetPalette(const QPalette* Palette) {
+    HostSurfacePalette(d->Window, Palette);
+    d->StyleField();
+    d->Control->Invalidate();
+    Q_EMIT ColorsChanged();
+}
+
+void SliderEditor::SetFont(const QFont& Font) {
+    d->Font = Font;
+    d->SyncFont();
+    d->PlaceField();
+}
+
+QFont SliderEditor::ReadoutFont() const {
+    QFont F = d->Font;
+    if ((F.resolveMask() & QFont::WeightResolved) == 0)
+        F.setBold(true);
+    return F;
+}
+
+void SliderEditor::SetInvertedAppearance(bool Inverted) {
+    if (d->Control->InvertedRuler() != Inverted)
+        Guard([&] { d->Control->SetInvertedRuler(Inverted); });
+}
+
+void SliderEditor::SetInvertedControls(bool Inverted) {
+    d->Control->SetInvertedKeys(Inverted);
+}
+
+void SliderEditor::SetMirrored(bool Mirrored) {
+    if (d->Control->Mirrored() == Mirrored)
+        return;
+    Guard([&] { d->Control->SetMirrored(Mirrored); });
+    d->PlaceField();
+}
+
+void SliderEditor::SetEnabled(bool Enabled) {
+    d->Enabled = Enabled;
+    Guard([&] { d->Control->SetEnabled(Enabled); });
+    if (!Enabled)
+        CommitTyping(false);
+}
+
+int SliderEditor::MinimumLength() const {
+    const bool Vertical = d->Control->RulerDirection() == rdVertical;
+    const int64_t Along = Vertical ? d->Control->Height() : d->Control->Width();
+    const int64_t Length = Along - d->Control->TrackLength() + 1;
+    return static_cast<int>(std::clamp<int64_t>(Length, 1, 16777215));
+}
+
+QRect SliderEditor::ReadoutRect() const {
+    const TRect R = d->Control->ReadoutRect();
+    return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
+}
+
+// --- The surface ------------------------------------------------------------------------------
+
+// Typing starts before the control sees the key or the click; a press elsewhere ends it.
+bool SliderEditor::Event(QEvent* E) {
+    switch (E->type()) {
+    case QEvent::KeyPress:
+        if (d->StartByKey(static_cast<QKeyEvent*>(E)))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+        CommitTyping(true);
+        break;
+    case QEvent::MouseButtonDblClick: {
+        // A touch's double tap comes as the single-point event Qt Quick makes of it.
+        auto* Mouse = static_cast<QSinglePointEvent*>(E);
+        if (Mouse->button() == Qt::LeftButton && d->InReadout(Mouse->position()) && d->Editable &&
+            d->Enabled) {
+            StartTyping(Text(), true);
+            if (Typing()) {
+                Mouse->accept();
+                return true;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return HostSurfaceEvent(d->Window, E);
+}
+
+void SliderEditor::Resized(int Width, int Height) {
+    d->Width = Width;
+    d->Height = Height;
+    HostSurfaceResized(d->Window, Width, Height);
+    d->PlaceField();
+}
+
+void SliderEditor::Prepare() {
+    d->Prepare();
+}
+
+QImage SliderEditor::Picture(int Scale) {
+    return HostSurfacePicture(d->Window, std::max(Scale, 1));
+}
+
+void SliderEditor::PictureShown() {
+    HostSurfacePictureShown(d->Window);
+}

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// SliderEditor: the slider-edit as a Qt object, below every binding. It owns the one control
+// (TSliderEdit) and everything a Qt programmer sees of it whatever the toolkit: the value and
+// the order of its signals, the readout's text, typing into the readout and its validation,
+// the colours by role and the font handed to the control, and the guarded calls into it. It
+// speaks Qt's core and GUI types only.
+//
+// A binding (the widget, the Qt Quick item) derives its private class from it and is the
+// toolkit's surface over it: it hands the editor its object's events, shows the picture the
+// editor paints, offers the text field typing uses, and names things as its toolkit's
+// programmers expect. A binding whose toolkit keeps the value itself (QAbstractSlider) takes
+// over the value's virtual functions; the others use the editor's own.
+//
+// The library exports the editor to the module beside it under a version of its own, which is
+// no part of the library's public interface.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLocale>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QValidator>
+
+#include <memory>
+#include <optional>
+
+#define SLIDEREDIT_EDITOR_EXPORT __attribute__((visibility("default")))
+
+class QEvent;
+class QPalette;
+class SliderEditorPrivate;
+
+// The colours a binding offers as properties, in the order of its property list.
+enum TEditorColor : int {
+    ecBackground,
+    ecDisplayBackground,
+    ecDisplayFrame,
+    ecDisplayText,
+    ecRuler,
+    ecSliderBorder,
+    ecSliderTop,
+    ecSliderMark,
+    ecTick,
+    kEditorColorCount
+};
+
+// The steps the user takes: an arrow, a spin button or a notch; with Shift or Page Up and Down;
+// with Ctrl.
+enum TEditorStep { esSingle, esPage, esLarge };
+
+// The toolkit's text field that typing uses, put over the readout while the user types.
+class SLIDEREDIT_EDITOR_EXPORT TEditorField {
+public:
+    virtual ~TEditorField();
+    // The field's object, to which keys sent to the surface go while the user types.
+    virtual QObject* Object() = 0;
+    virtual QString Text() const = 0;
+    virtual void SetText(const QString& Text) = 0;
+    virtual void SelectAll() = 0;
+    virtual void CursorToEnd() = 0;
+    virtual void Place(const QRect& Geometry) = 0;
+    virtual void SetLook(const QFont& Font, const QColor& Text, const QColor& Background) = 0;
+    // Shows the field and gives it the focus; hides it.
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    virtual bool HasFocus() const = 0;
+};
+
+class SLIDEREDIT_EDITOR_EXPORT SliderEditor : public QObject {
+    Q_OBJECT
+public:
+    // An editor over Surface, the binding's widget or item, which must outlive it.
+    SliderEditor(QObject* Surface, Qt::Orientation Orientation);
+    ~SliderEditor() override;
+
+    // --- The value ------------------------------------------------------------------------------
+    // The editor's own value, for a binding whose toolkit keeps none. Every change of the value
+    // is ValueChanged; the user's are Moved too. While the thumb is dragged with tracking off,
+    // the ruler and the readout show the thumb's position, and the value follows on release.
+
+    virtual double Minimum() const;
+    virtual double Maximum() const;
+    virtual double Value() const;
+    // What the ruler and the readout show: the value, or the dragged thumb's position.
+    virtual double Position() const;
+    virtual bool Down() const;
+    // A range whose upper end lies below its lower end is taken as it comes: a value is moved
+    // under the upper end last.
+    void SetRange(double Minimum, double Maximum);
+    // The program's value, moved into the range; no Moved.
+    void SetValue(double Value);
+    // Whether the range moves values into it yet (a declared object's properties may come in any
+    // order); true unless set.
+    void SetClamping(bool Clamping);
+    bool Tracking() const;
+    void SetTracking(bool Tracking);
+    double SingleStep() const;
+    void SetSingleStep(double Step);
+    double PageStep() const;
+    void SetPageStep(double Step);
+    double LargeStep() const;
+    void SetLargeStep(double Step);
+    // The value a step takes Value to, saturated at the ends of the int range.
+    double Stepped(double Value, double Step, bool Decrease) const;
+
+    // The value, the range and the position as the control shows them changed: a binding
+    // whose toolkit keeps the value tells the editor so.
+    void ShowValue();
+
+    // --- The readout's text ----------------------------------------------------------------------
+
+    QString Prefix() const;
+    void SetPrefix(const QString& Prefix);
+    QString Suffix() const;
+    void SetSuffix(const QString& Suffix);
+    QString SpecialValueText() const;
+    void SetSpecialValueText(const QString& Text);
+    // What the readout shows: the text being typed while the user types, else the special
+    // text at the minimum if there is one, else prefix, TextFromValue and suffix.
+    QString Text() const;
+    QString TextOf(double Value) const;
+    // The text the readout shows for the value, without prefix and suffix, changed (a function
+    // of a subclass or of a script was replaced).
+    void TextFunctionsChanged();
+    // The typed text without the prefix and the suffix, where they are.
+    QString Stripped(const QString& Text) const;
+    // The value a typed text stands for, if it is one.
+    std::optional<double> ValueOfText(const QString& Text) const;
+    // The locale the default notation writes and reads numbers in.
+    QLocale Locale() const;
+    void SetLocale(const QLocale& Locale);
+    // The default notation: the value in decimal as the locale writes it, without group
+    // separators; the decimal number a text is; and the validation built on the two.
+    QString DefaultTextFromValue(double Value) const;
+    std::optional<double> DefaultValueFromText(const QString& Text) const;
+    QValidator::State DefaultValidate(QString& Input, int& Pos) const;
+
+    // --- Typing into the readout -----------------------------------------------------------------
+
+    bool KeyboardTracking() const;
+    void SetKeyboardTracking(bool Tracking);
+    // Whether the user may type a value; true unless set. Turning it off while the user types
+    // commits what was typed, if it is a value, and ends the typing.
+    bool Editable() const;
+    void SetEditable(bool Editable);
+    bool Typing() const;
+    // Starts typing with Text in the field, all of it selected or the cursor at its end.
+    void StartTyping(const QString& Text, bool SelectAll);
+    // Ends typing and takes the typed value, moved into the range; EditingFinished follows.
+    // KeepFocus: the focus goes back to the surface, unless the field had lost it.
+    void CommitTyping(bool KeepFocus);
+    // Ends typing and brings back the value from before.
+    void CancelTyping();
+    // A validator over Validate for the field.
+    QValidator* MakeValidator(QObject* Parent);
+    // The field's events (keys that end typing or step, the loss of the focus); true when used.
+    bool FieldEvent(QEvent* Event);
+    // The user changed the field's text.
+    void FieldEdited(const QString& Text);
+    // The field's text changed, by the user or not.
+    void FieldTextChanged();
+    // Where the field goes: over the readout, inside its frame, within the surface.
+    QRect FieldGeometry() const;
+
+    // --- The look --------------------------------------------------------------------------------
+
+    Qt::Orientation Orientation() const;
+    void SetOrientation(Qt::Orientation Orientation);
+    // The control's look properties, as its property list names them; values outside a style's
+    // range are ignored.
+    int TickStyle() const;
+    void SetTickStyle(int Style);
+    int BevelStyle() const;
+    void SetBevelStyle(int Style);
+    int DisplayWidth() const;
+    void SetDisplayWidth(int Width);
+    int SliderWidth() const;
+    void SetSliderWidth(int Width);
+    int SpinButtonHeight() const;
+    void SetSpinButtonHeight(int Height);
+    int BevelWidth() const;
+    void SetBevelWidth(int Width);
+    int BorderWidth() const;
+    void SetBorderWidth(int Width);
+    bool FocusFrame() const;
+    void SetFocusFrame(bool Show);
+    // A colour as it shows now; an invalid colour brings back the role's default.
+    QColor Color(TEditorColor Role) const;
+    void SetColor(TEditorColor Role, const QColor& Color);
+    // The surface's palette, whose colours the defaults follow; nullptr for the application's.
+    void SetPalette(const QPalette* Palette);
+    // The surface's font: the readout takes it, in bold unless its weight was chosen.
+    void SetFont(const QFont& Font);
+    QFont ReadoutFont() const;
+    // The flags of a slider that change no value.
+    void SetInvertedAppearance(bool Inverted);
+    void SetInvertedControls(bool Inverted);
+    // A right-to-left layout: the picture and the Left and Right keys mirrored, the texts not.
+    void SetMirrored(bool Mirrored);
+    // A disabled editor takes no input; typing ends with a commit.
+    void SetEnabled(bool Enabled);
+    // The size along the ruler at which the track has one pixel left, for the current parts.
+    int MinimumLength() const;
+    // The readout's rectangle in the surface.
+    QRect ReadoutRect() const;
+
+    // --- The surface -----------------------------------------------------------------------------
+
+    // One of the surface's events: input, focus. True when the editor took it.
+    bool Event(QEvent* Event);
+    void Resized(int Width, int Height);
+    // Makes on the surface's thread what painting reads: a paint may run on another thread (Qt
+    // Quick's render thread) while this one waits.
+    void Prepare();
+    // The picture at Scale, painted afresh; then, once the toolkit holds what shows,
+    // PictureShown.
+    QImage Picture(int Scale);
+    void PictureShown();
+
+Q_SIGNALS:
+    void ValueChanged(double Value);
+    // The user changed the value.
+    void Moved(double Value);
+    void DownChanged(bool Down);
+    void SliderPressed();
+    void SliderMoved(double Position);
+    void SliderReleased();
+    void RangeChanged(double Minimum, double Maximum);
+    // What the readout shows changed (Text).
+    void DisplayTextChanged();
+    // Typing ended with a commit.
+    void EditingFinished();
+    void ColorsChanged();
+
+protected:
+    // --- What the surface does
+    // --------------------------------------------------------------------
+    virtual void Repaint() = 0;
+    virtual void TakeFocus(bool Keyboard) = 0;
+    virtual bool Focusable() const = 0;
+    virtual bool PressesBeforeDoubleClick() const { return false; }
+    // Tab or Shift+Tab in the field: the focus moves on from the surface.
+    virtual void MoveFocus(bool Forward) = 0;
+    // The field, made when first asked for; nullptr when none can be made.
+    virtual TEditorField* Field() = 0;
+    // A field that was made, or nullptr.
+    virtual TEditorField* MadeField() const = 0;
+    // A look property changed (sizes, styles, the focus frame).
+    virtual void LookChanged() {}
+
+    // --- The notation; the defaults above unless a binding says otherwise ------------------------
+    virtual QString TextFromValue(double Value) const;
+    virtual std::optional<double> ValueFromText(const QString& Text) const;
+    virtual QValidator::State Validate(QString& Input, int& Pos) const;
+
+    // --- What the user asks of the value; the editor's own value unless a binding keeps it ------
+    virtual void UserStep(TEditorStep Step, bool Decrease);
+    virtual void UserToEnd(bool ToMaximum);
+    // A value the user chose (typed, reset, set by an assistive tool), moved into the range.
+    virtual void UserMove(double Value);
+    // The thumb taken or dragged to Position; let go.
+    virtual void UserDrag(double Position);
+    virtual void UserRelease();
+
+private:
+    friend class SliderEditorPrivate;
+    std::unique_ptr<SliderEditorPrivate> const d;
+};
