@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -535,11 +536,21 @@ TEST(Project1OnWayland, MapsItsWindowAndEndsCleanly) {
     ASSERT_TRUE(WaitFor([&] { return access((Runtime + "/" + Socket).c_str(), F_OK) == 0; }))
         << "weston did not start";
 
+    std::vector<std::string> ProgramEnv = {"XDG_RUNTIME_DIR=" + Runtime,
+                                           "WAYLAND_DISPLAY=" + Socket, "QT_QPA_PLATFORM=wayland"};
+#ifdef __SANITIZE_ADDRESS__
+    // The first window shown makes Qt's Wayland plugin initialise Mesa's EGL, whose DRI driver
+    // keeps 128 bytes in a global of its own and is unloaded by eglTerminate before the leak
+    // check. The block then shows as a leak from an unknown module, one frame deep, as fast
+    // unwinding stops in the driver. Whole stacks, here only (they slow every allocation down),
+    // reach libEGL_mesa.so, which tests/sanitizer/lsan.supp names.
+    const char* LeakOptions = std::getenv("LSAN_OPTIONS");
+    ProgramEnv.push_back("LSAN_OPTIONS=" +
+                         (LeakOptions != nullptr ? std::string(LeakOptions) + ":" : std::string()) +
+                         "fast_unwind_on_malloc=0");
+#endif
     const std::string Log = TXServer::TempPath("project1-wayland.log");
-    const pid_t Program = Spawn(
-        {PROJECT1_PATH},
-        {"XDG_RUNTIME_DIR=" + Runtime, "WAYLAND_DISPLAY=" + Socket, "QT_QPA_PLATFORM=wayland"}, Log,
-        {"DISPLAY"});
+    const pid_t Program = Spawn({PROJECT1_PATH}, ProgramEnv, Log, {"DISPLAY"});
     ASSERT_GT(Program, 0);
     const std::string SceneGraph = "env " + Env + " timeout 5 weston-debug scene-graph 2>&1";
     const bool Mapped = WaitFor(
