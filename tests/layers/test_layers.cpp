@@ -2,13 +2,14 @@
 // The layers as the includes show them.
 //
 // Each folder includes only its own files and those of the folders below it (platform <- graphics
-// <- controls <- app, widget and quick, the last three side by side and apart). Inside platform/
-// the same holds for its four sub-layers (core <- drawing <- host <- components), and every source
-// file sits in one of them. Qt is seen only by the sub-layers that face the toolkit (drawing and
-// host sources, and the guarded private/ headers), by the widget library and by the QML module; a
-// private/ header is included only from inside the platform, the host's embedding doors only by the
-// widget library (widgets) and the QML module (Qt Quick items), and no circle runs among the units
-// (a header and its sources together) nor among the sub-layer folders.
+// <- controls <- app and editor, side by side; editor <- widget and quick, side by side; nothing
+// includes the program). Inside platform/ the same holds for its four sub-layers (core <- drawing
+// <- host <- components), and every source file sits in one of them. Qt is seen only by the
+// sub-layers that face the toolkit (drawing and host sources, and the guarded private/ headers), by
+// the editor, by the widget library and by the QML module; a private/ header is included only from
+// inside the platform, the host's embedding doors only by the widget library (widgets) and the QML
+// module (Qt Quick items), and no circle runs among the units (a header and its sources together)
+// nor among the sub-layer folders.
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kLayers = {"platform", "graphics", "controls",
+const std::vector<std::string> kLayers = {"platform", "graphics", "controls", "editor",
                                           "app",      "widget",   "quick"};
-// Each layer's height: a layer includes only those lower than itself, besides its own files.
-const std::vector<int> kHeights = {0, 1, 2, 3, 3, 3};
+// Each layer's height: a layer includes only those lower than itself, besides its own files. The
+// program stands beside the editor, and no layer includes it.
+const std::vector<int> kHeights = {0, 1, 2, 3, 3, 4, 4};
 // The platform's headers that name a toolkit type: for the widget library, and for the QML
 // module.
 const std::string kEmbedding = "platform/host/HostEmbedding.h";
@@ -149,7 +151,8 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
     const bool Private = IsPlatformPrivate(Source.Path);
     const bool Widget = Own.Layer >= 0 && kLayers[Own.Layer] == "widget";
     const bool Quick = Own.Layer >= 0 && kLayers[Own.Layer] == "quick";
-    const bool FacesToolkit = Widget || Quick || Private ||
+    const bool Editor = Own.Layer >= 0 && kLayers[Own.Layer] == "editor";
+    const bool FacesToolkit = Widget || Quick || Editor || Private ||
                               (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
     for (const TInclude& Include : Source.Includes) {
         const std::string Where = Source.Path + ":" + std::to_string(Include.Line) + " includes " +
@@ -163,6 +166,8 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
         if (Target.Layer >= 0 && Target.Layer != Own.Layer &&
             kHeights[Target.Layer] >= kHeights[Own.Layer])
             Breaches.push_back(Where + ": a layer above its own or beside it");
+        else if (Target.Layer >= 0 && Target.Layer != Own.Layer && kLayers[Target.Layer] == "app")
+            Breaches.push_back(Where + ": the program is no layer's to include");
         else if (Target.Layer == 0 && Own.Layer == 0 && Target.SubLayer > Own.SubLayer)
             Breaches.push_back(Where + ": a sub-layer above its own");
         if (Include.Path == kEmbedding && Own.Layer != 0 && !Widget)
@@ -370,6 +375,20 @@ TEST(Layers, TheRulesSeeEachKindOfBreach) {
         {{"quick/SliderEditItem.cpp", {{"platform/host/private/HostEvents.h", false, 1}}}, 1},
         {{"widget/SliderEditWidget.cpp", {{"platform/host/HostQuickEmbedding.h", false, 1}}}, 1},
         {{"controls/KTValEdt.cpp", {{"QQuickItem", true, 1}}}, 1},
+        // The editor: Qt and the control below it; the bindings above it, the program beside it.
+        {{"editor/ValueScale.cpp",
+          {{"QObject", true, 1},
+           {"controls/KTValEdt.h", false, 2},
+           {"platform/core/Types.h", false, 3}}},
+         0},
+        {{"widget/SliderEditWidget.cpp", {{"editor/ValueScale.h", false, 1}}}, 0},
+        {{"quick/SliderEditItem.cpp", {{"editor/ValueScale.h", false, 1}}}, 0},
+        {{"controls/KTValEdt.cpp", {{"editor/ValueScale.h", false, 1}}}, 1},
+        {{"app/Unit1.cpp", {{"editor/ValueScale.h", false, 1}}}, 1},
+        {{"editor/ValueScale.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
+        {{"editor/ValueScale.cpp", {{"app/Unit1.h", false, 1}}}, 1},
+        {{"editor/ValueScale.cpp", {{"platform/host/private/HostWindows.h", false, 1}}}, 1},
+        {{"editor/ValueScale.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(RuleBreaches(C.Source).size(), C.Breaches) << C.Source.Path;
