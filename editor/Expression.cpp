@@ -199,7 +199,8 @@ private:
 
 } // namespace
 
-TExpressionResult EvaluateExpression(std::u16string_view Text, const TNumberSyntax& Syntax) {
+TExpressionResult EvaluateExpression(std::u16string_view Text,
+                                     const TNumberSyntax& Syntax) noexcept {
     if (Text.size() > kMaxExpressionLength)
         return {TExpressionState::Invalid, 0};
     return TReader(Text, Syntax).Read();

@@ -46,12 +46,13 @@ constexpr int kMaxExpressionDepth = 32;
 // not a value, and commit refuses it.
 // Invalid: no text that begins with Text follows the grammar, so a keystroke that makes it is
 // refused: a character that is none of the above; an operator or ')' where an operand must come
-// ("2**", ")"); an operand where an operator must ("12a", "2(3)", English "1 2"); a ')' without
-// its '('; a decimal separator not followed by a digit ("1..2", "3.*2"); a group separator that
-// does not stand between digits of an integer part ("1.5,0", ",5"), follows more than three
+// ("2**", ")"); an operand where an operator must ("2(3)", English "1 2"); a ')' without its
+// '('; a decimal separator followed by anything but a digit ("1..2", "3.*2"); a group separator
+// that does not stand between digits of an integer part ("1.5,0", ",5"), follows more than three
 // digits ("1234,567") or is followed by other than exactly three digits ("1,2345", "1,23.4",
 // German "1.23,4"); more than kMaxExpressionLength code units; more than kMaxExpressionDepth
 // parentheses open at once.
 //
 // It never throws, recurses only as deep as the parentheses it allows, and reads any text safely.
-TExpressionResult EvaluateExpression(std::u16string_view Text, const TNumberSyntax& Syntax);
+TExpressionResult EvaluateExpression(std::u16string_view Text,
+                                     const TNumberSyntax& Syntax) noexcept;

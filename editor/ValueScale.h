@@ -24,9 +24,9 @@ enum class TScaleKind { Linear, Logarithmic };
 //
 // An empty or reversed range (Minimum >= Maximum), or an end that is not finite, puts every value
 // at fraction 0 and gives the value Minimum everywhere (0 where Minimum is not finite). A NaN
-// fraction or value counts as 0 or Minimum; an infinite one pins to its end. Nothing returns NaN,
-// ValueAt(0) is exactly Minimum and ValueAt(1) exactly Maximum, both functions are monotonic,
-// and FractionOf(ValueAt(P)) is P to within rounding.
+// fraction gives Minimum and a NaN value fraction 0; an infinite one pins to its end. Nothing
+// returns NaN, ValueAt(0) is exactly Minimum and ValueAt(1) exactly Maximum, both functions are
+// monotonic, and FractionOf(ValueAt(P)) is P to within rounding.
 struct TValueScale {
     double Minimum = 0;
     double Maximum = 0;
