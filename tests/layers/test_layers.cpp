@@ -2,13 +2,14 @@
 // The layers as the includes show them.
 //
 // Each folder includes only its own files and those of the folders below it (platform <- graphics
-// <- controls <- app, widget and quick, the last three side by side and apart). Inside platform/
-// the same holds for its four sub-layers (core <- drawing <- host <- components), and every source
-// file sits in one of them. Qt is seen only by the sub-layers that face the toolkit (drawing and
-// host sources, and the guarded private/ headers), by the widget library and by the QML module; a
-// private/ header is included only from inside the platform, the host's embedding doors only by the
-// widget library (widgets) and the QML module (Qt Quick items), and no circle runs among the units
-// (a header and its sources together) nor among the sub-layer folders.
+// <- controls <- app and editor, side by side; editor <- widget and quick, side by side; nothing
+// includes the program). Inside platform/ the same holds for its four sub-layers (core <- drawing
+// <- host <- components), and every source file sits in one of them. Qt is seen only by the
+// sub-layers that face the toolkit (drawing and host sources, and the guarded private/ headers), by
+// the editor (Qt's core and GUI modules only, neither Qt Widgets nor Qt Quick), by the widget
+// library and by the QML module; a private/ header is included only from inside the platform, the
+// host's embedding door only by the editor, and no circle runs among the units (a header and its
+// sources together) nor among the sub-layer folders.
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kLayers = {"platform", "graphics", "controls",
+const std::vector<std::string> kLayers = {"platform", "graphics", "controls", "editor",
                                           "app",      "widget",   "quick"};
-// Each layer's height: a layer includes only those lower than itself, besides its own files.
-const std::vector<int> kHeights = {0, 1, 2, 3, 3, 3};
-// The platform's headers that name a toolkit type: for the widget library, and for the QML
-// module.
+// Each layer's height: a layer includes only those lower than itself, besides its own files. The
+// program stands beside the editor, and no layer includes it.
+const std::vector<int> kHeights = {0, 1, 2, 3, 3, 4, 4};
+// The platform's header that names toolkit types, for the editor.
 const std::string kEmbedding = "platform/host/HostEmbedding.h";
-const std::string kQuickEmbedding = "platform/host/HostQuickEmbedding.h";
 const std::vector<std::string> kSubLayers = {"core", "drawing", "host", "components"};
 // The sub-layers whose sources may include Qt's headers.
 const std::set<std::string> kToolkitSubLayers = {"drawing", "host"};
@@ -138,6 +138,24 @@ bool IsQtHeader(const TInclude& Include) {
     return Include.Angled && !Include.Path.empty() && Include.Path[0] == 'Q';
 }
 
+// A header of Qt's widgets, Qt Quick or the QML engine, as the build's include folders of those
+// modules (':' between them) hold it, or named with its module.
+bool IsUiToolkitHeader(const TInclude& Include) {
+    if (!IsQtHeader(Include))
+        return false;
+    for (const char* Module : {"QtWidgets/", "QtQuick/", "QtQml/"})
+        if (Include.Path.rfind(Module, 0) == 0)
+            return true;
+    std::string Dirs = SLIDER_UI_TOOLKIT_HEADER_DIRS;
+    for (size_t Start = 0; Start < Dirs.size();) {
+        const size_t End = std::min(Dirs.find(':', Start), Dirs.size());
+        if (End > Start && fs::exists(fs::path(Dirs.substr(Start, End - Start)) / Include.Path))
+            return true;
+        Start = End + 1;
+    }
+    return false;
+}
+
 // What is wrong with one file's includes, and with its place, as readable lines; empty when
 // nothing is.
 std::vector<std::string> RuleBreaches(const TSource& Source) {
@@ -149,7 +167,8 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
     const bool Private = IsPlatformPrivate(Source.Path);
     const bool Widget = Own.Layer >= 0 && kLayers[Own.Layer] == "widget";
     const bool Quick = Own.Layer >= 0 && kLayers[Own.Layer] == "quick";
-    const bool FacesToolkit = Widget || Quick || Private ||
+    const bool Editor = Own.Layer >= 0 && kLayers[Own.Layer] == "editor";
+    const bool FacesToolkit = Widget || Quick || Editor || Private ||
                               (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
     for (const TInclude& Include : Source.Includes) {
         const std::string Where = Source.Path + ":" + std::to_string(Include.Line) + " includes " +
@@ -157,18 +176,20 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
                                   (Include.Angled ? ">" : "\"");
         if (IsQtHeader(Include) && !FacesToolkit)
             Breaches.push_back(Where + ": Qt is for the drawing and host sources only");
+        else if (Editor && IsUiToolkitHeader(Include))
+            Breaches.push_back(Where + ": the editor speaks Qt's core and GUI modules only");
         if (Include.Angled)
             continue;
         const TPlace Target = PlaceOf(Include.Path);
         if (Target.Layer >= 0 && Target.Layer != Own.Layer &&
             kHeights[Target.Layer] >= kHeights[Own.Layer])
             Breaches.push_back(Where + ": a layer above its own or beside it");
+        else if (Target.Layer >= 0 && Target.Layer != Own.Layer && kLayers[Target.Layer] == "app")
+            Breaches.push_back(Where + ": the program is no layer's to include");
         else if (Target.Layer == 0 && Own.Layer == 0 && Target.SubLayer > Own.SubLayer)
             Breaches.push_back(Where + ": a sub-layer above its own");
-        if (Include.Path == kEmbedding && Own.Layer != 0 && !Widget)
-            Breaches.push_back(Where + ": the embedding door is the widget library's");
-        if (Include.Path == kQuickEmbedding && Own.Layer != 0 && !Quick)
-            Breaches.push_back(Where + ": the Qt Quick embedding door is the QML module's");
+        if (Include.Path == kEmbedding && Own.Layer != 0 && !Editor)
+            Breaches.push_back(Where + ": the embedding door is the editor's");
         if (IsPlatformPrivate(Include.Path) && Own.Layer != 0)
             Breaches.push_back(Where + ": a private header of the platform");
         else if (IsPlatformPrivate(Include.Path) && EndsWith(Source.Path, ".h") && !Private)
@@ -347,29 +368,46 @@ TEST(Layers, TheRulesSeeEachKindOfBreach) {
         {{"controls/KTValEdt.cpp", {{"app/Unit1.h", false, 1}, {"graphics/KTUtils.h", false, 2}}},
          1},
         {{"app/Unit1.cpp", {{"controls/KTValEdt.h", false, 1}, {"vector", true, 2}}}, 0},
-        // The widget library: Qt, the control and the embedding door, but nothing private and
-        // nothing of the program beside it.
+        // The widget library: Qt and the editor, but neither the embedding door, nor anything
+        // private, nor anything of the program beside it.
         {{"widget/SliderEditWidget.cpp",
           {{"QWidget", true, 1},
            {"controls/KTValEdt.h", false, 2},
-           {"platform/host/HostEmbedding.h", false, 3}}},
+           {"editor/SliderEditor.h", false, 3}}},
          0},
         {{"widget/SliderEditWidget.cpp", {{"platform/host/private/HostWindows.h", false, 1}}}, 1},
+        {{"widget/SliderEditWidget.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
         {{"widget/SliderEditWidget.cpp", {{"app/Unit1.h", false, 1}}}, 1},
         {{"app/Unit1.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
         {{"app/Unit1.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
         {{"controls/KTValEdt.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
-        // The QML module: Qt, the control and its own door, apart from the widget library.
+        // The QML module: Qt Quick and the editor, apart from the widget library.
         {{"quick/SliderEditItem.cpp",
-          {{"QQuickPaintedItem", true, 1},
-           {"controls/KTValEdt.h", false, 2},
-           {"platform/host/HostQuickEmbedding.h", false, 3}}},
+          {{"QQuickPaintedItem", true, 1}, {"editor/SliderEditor.h", false, 2}}},
          0},
         {{"quick/SliderEditItem.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 1},
         {{"quick/SliderEditItem.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
         {{"quick/SliderEditItem.cpp", {{"platform/host/private/HostEvents.h", false, 1}}}, 1},
-        {{"widget/SliderEditWidget.cpp", {{"platform/host/HostQuickEmbedding.h", false, 1}}}, 1},
         {{"controls/KTValEdt.cpp", {{"QQuickItem", true, 1}}}, 1},
+        // The editor: Qt's core and GUI modules, the control below it and the embedding door;
+        // neither Qt's widgets nor Qt Quick, nor the bindings above it, nor the program beside
+        // it.
+        {{"editor/SliderEditor.cpp",
+          {{"QObject", true, 1},
+           {"QImage", true, 2},
+           {"controls/KTValEdt.h", false, 3},
+           {"platform/core/Types.h", false, 4},
+           {"platform/host/HostEmbedding.h", false, 5}}},
+         0},
+        {{"editor/SliderEditor.cpp", {{"QWidget", true, 1}}}, 1},
+        {{"editor/SliderEditor.cpp", {{"QtWidgets/QLineEdit", true, 1}}}, 1},
+        {{"editor/SliderEditor.cpp", {{"QQuickItem", true, 1}}}, 1},
+        {{"editor/SliderEditor.cpp", {{"QQmlEngine", true, 1}}}, 1},
+        {{"controls/KTValEdt.cpp", {{"editor/SliderEditor.h", false, 1}}}, 1},
+        {{"app/Unit1.cpp", {{"editor/SliderEditor.h", false, 1}}}, 1},
+        {{"editor/SliderEditor.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
+        {{"editor/SliderEditor.cpp", {{"app/Unit1.h", false, 1}}}, 1},
+        {{"editor/SliderEditor.cpp", {{"platform/host/private/HostWindows.h", false, 1}}}, 1},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(RuleBreaches(C.Source).size(), C.Breaches) << C.Source.Path;
