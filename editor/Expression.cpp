@@ -21,9 +21,9 @@ bool IsDigit(char16_t C) {
 
 // A recursive-descent reader that computes as it reads. Every function returns false when it
 // stopped at a fault; the fault says which.
-class TReader {
+class TExpressionReader {
 public:
-    TReader(std::u16string_view Text, const TNumberSyntax& Syntax) : FText(Text) {
+    TExpressionReader(std::u16string_view Text, const TNumberSyntax& Syntax) : FText(Text) {
         FDecimal = Syntax.Decimal ? Syntax.Decimal : u'.';
         FGroup = Syntax.Group != FDecimal ? Syntax.Group : 0;
         FMinus = Syntax.Minus ? Syntax.Minus : u'-';
@@ -203,5 +203,5 @@ TExpressionResult EvaluateExpression(std::u16string_view Text,
                                      const TNumberSyntax& Syntax) noexcept {
     if (Text.size() > kMaxExpressionLength)
         return {TExpressionState::Invalid, 0};
-    return TReader(Text, Syntax).Read();
+    return TExpressionReader(Text, Syntax).Read();
 }
