@@ -114,13 +114,15 @@ headers, the CMake package SliderEdit, the pkg-config file slideredit, and
 a Qt Designer plugin that puts the widget in Designer's widget box.")
 
 # qml6-module-slideredit: the module's folder in Qt 6's QML folder (qmldir, plugin, qmltypes).
-# The plugin holds the control itself; besides the libraries it links, the module imports
-# QtQuick, whose own module needs the WorkerScript one, which Debian's QtQuick package does not
-# bring.
+# The plugin is a surface over the editor of the widget library, which exports it under a
+# private version for the module built with it: the library of this very version. Besides, the
+# module imports QtQuick, whose own module needs the WorkerScript one, which Debian's QtQuick
+# package does not bring.
 set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_NAME qml6-module-slideredit)
 set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtqml-workerscript")
+    "${SLIDEREDIT_RUNTIME_PACKAGE} (= ${SLIDEREDIT_VERSION}), qml6-module-qtquick, \
+qml6-module-qtqml-workerscript")
 set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_DESCRIPTION
     "integer editor for Qt Quick - QML module
 The slider-edit, SliderEdit in the QML module of the same name, is an
