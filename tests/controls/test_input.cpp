@@ -188,6 +188,7 @@ TEST_F(SliderInput, EveryUserChangeIsARequestToTheHost) {
         {"Right, both", true, true, Key(VK_RIGHT), {Small + " up 6"}, 0},
         {"Up, mirrored", false, true, Key(VK_UP), {Small + " up 6"}, 0},
         {"Page Down, inverted", true, false, Key(VK_NEXT), {Medium + " up 15"}, 0},
+        {"Page Up, inverted", true, false, Key(VK_PRIOR), {Medium + " down -5"}, 1},
         {"Home, inverted",
          true,
          false,

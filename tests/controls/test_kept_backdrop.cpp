@@ -61,7 +61,7 @@ struct TChange {
 
 // Each change lands between two paints of the same control: the second picture shows it.
 TEST_F(KeptBackdropTest, EveryChangeBetweenPaintsShows) {
-    const std::vector<TChange> Changes = {
+    std::vector<TChange> Changes = {
         {"value",
          [](TSliderEdit& C) {
              C.SetValue(77);
@@ -125,11 +125,6 @@ TEST_F(KeptBackdropTest, EveryChangeBetweenPaintsShows) {
         {"font",
          [](TSliderEdit& C) {
              C.Font()->SetHeight(-16);
-         }},
-        {"a desktop colour",
-         [](TSliderEdit& C) {
-             SetSysColor(COLOR_BTNHIGHLIGHT, 0x102030);
-             C.Perform(WM_SYSCOLORCHANGE, 0, 0);
          }},
         {"scale",
          [](TSliderEdit& C) {
@@ -201,6 +196,22 @@ TEST_F(KeptBackdropTest, EveryChangeBetweenPaintsShows) {
              C.SetBounds(0, 0, 201, 14);
          }},
     };
+    // Each desktop colour, whichever part of the picture shows it, with the control's own
+    // colours fixed, so that the desktop's are the only ones to change (the arrows and the "0"
+    // show the button text, as the ticks do until set).
+    std::vector<std::string> ColourNames;
+    for (int Index = 0; Index < COLOR_COUNT; ++Index)
+        ColourNames.push_back("desktop colour " + std::to_string(Index));
+    for (int Index = 0; Index < COLOR_COUNT; ++Index)
+        Changes.push_back(
+            {ColourNames[static_cast<size_t>(Index)].c_str(), [Index](TSliderEdit& C) {
+                 for (int Role = 0; Role < kColorRoleCount; ++Role)
+                     C.SetRoleColor(static_cast<TColorRole>(Role),
+                                    ColorToRGB(C.RoleColor(static_cast<TColorRole>(Role))));
+                 C.Perform(WM_PAINT, 0, 0);
+                 SetSysColor(Index, 0x102030 + static_cast<uint32_t>(Index));
+                 C.Perform(WM_SYSCOLORCHANGE, 0, 0);
+             }});
     for (const TChange& Change : Changes) {
         ResetSysColors();
         const std::unique_ptr<TSliderEdit> C = FormControl(Form);
