@@ -4,9 +4,9 @@
 # qml6-module-slideredit: its fields, its exact file list (the module's folder in Qt 6's QML
 # folder: qmldir, plugin and qmltypes), a stripped plugin without a run path, lintian without a
 # single tag (information included), the same files from `cmake --install` of its component; then
-# the package installed with apt as a user installs it, the Qt Quick example started by Qt's qml
-# tool with no import path of ours in its environment (the module found where Qt looks), and the
-# package purged again.
+# the package installed with apt as a user installs it, with the widget library's package whose
+# editor it uses, the Qt Quick example started by Qt's qml tool with no import path of ours in its
+# environment (the module found where Qt looks), and both packages purged again.
 #
 #   tests/package/check_qml_module.sh [BUILD_DIR]     (default: build-package)
 set -euo pipefail
@@ -24,12 +24,17 @@ if [ ${#found[@]} -ne 1 ] || [ ! -f "${found[0]}" ]; then
 fi
 deb=${found[0]}
 echo "checking $deb"
+library_debs=("$build"/libslideredit[0-9]*_*.deb)
+library_packages=()
+for library in "${library_debs[@]}"; do
+    library_packages+=("$(dpkg-deb -f "$library" Package)")
+done
 version=$(sed -n 's/^set(SLIDEREDIT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
 
 work=$(mktemp -d /tmp/qml-module-package-XXXXXX)
 installed=0
 cleanup() {
-    [ "$installed" -eq 0 ] || dpkg --purge "$package" >/dev/null 2>&1 || true
+    [ "$installed" -eq 0 ] || dpkg --purge "$package" "${library_packages[@]}" >/dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -108,6 +113,7 @@ installed_module() {
     local ok=0
     installed=1
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "./$deb" \
+        "${library_debs[@]/#/./}" \
         >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
     cat >"$work/run.qml" <<QML
 import QtQuick
@@ -137,7 +143,7 @@ QML
         echo "the example printed more"
         ok=1
     fi
-    dpkg --purge "$package" >/dev/null
+    dpkg --purge "$package" "${library_packages[@]}" >/dev/null
     installed=0
     [ ! -e "$module_dir" ] || { echo "$module_dir stays after the purge"; ok=1; }
     return $ok
