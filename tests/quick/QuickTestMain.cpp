@@ -7,15 +7,19 @@
 #include <QApplication>
 #include <QImage>
 #include <QObject>
+#include <QPalette>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QVariantMap>
 #include <QtQuickTest>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,6 +104,58 @@ public:
             Seen.insert(QStringLiteral("step"), Value->minimumStepSize());
         }
         return Seen;
+    }
+
+private:
+    std::atomic<bool> RenderedApart{false};
+    QPalette Saved;
+    std::unique_ptr<SliderEditWidget> Shown;
+
+public:
+    // Whether the caller runs on the application's thread: a function the QML engine runs must.
+    Q_INVOKABLE bool onGuiThread() const {
+        return QThread::currentThread() == QCoreApplication::instance()->thread();
+    }
+
+    // Records on which thread Window renders from now on; whether it rendered on a thread of its
+    // own (the threaded render loop) since.
+    Q_INVOKABLE void watchRendering(QQuickWindow* Window) {
+        RenderedApart = false;
+        connect(
+            Window, &QQuickWindow::beforeRendering, this,
+            [this] {
+                if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                    RenderedApart = true;
+            },
+            Qt::DirectConnection);
+    }
+    Q_INVOKABLE bool renderedApart() const { return RenderedApart; }
+
+    // The application's palette with its button colour Color, until restorePalette.
+    Q_INVOKABLE void setButtonColor(const QColor& Color) {
+        Saved = QApplication::palette();
+        QPalette P = Saved;
+        P.setColor(QPalette::Button, Color);
+        QApplication::setPalette(P);
+    }
+
+    Q_INVOKABLE void restorePalette() { QApplication::setPalette(Saved); }
+
+    // A widget of the library in a window of its own, beside the items of the same program.
+    Q_INVOKABLE QObject* showWidget() {
+        Shown = std::make_unique<SliderEditWidget>(Qt::Horizontal);
+        Shown->resize(140, 36);
+        Shown->show();
+        return Shown.get();
+    }
+    Q_INVOKABLE void hideWidget() { Shown.reset(); }
+    // The colour of the widget's picture at X, Y.
+    Q_INVOKABLE QColor widgetPixel(int X, int Y) const {
+        return Shown->grab().toImage().pixelColor(X, Y);
+    }
+
+    Q_INVOKABLE void setLayoutDirection(Qt::LayoutDirection Direction) {
+        QGuiApplication::setLayoutDirection(Direction);
     }
 
     // A value set as an assistive tool sets it.

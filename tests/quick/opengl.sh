@@ -18,7 +18,8 @@ for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=
+# Each window renders on a render thread of its own.
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND= QSG_RENDER_LOOP=threaded
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR
 "$program"
 QT_SCALE_FACTOR=2 "$program" -input "$(dirname "$0")/tst_pixels.qml"
