@@ -76,7 +76,7 @@ public:
         : TSliderEdit(AOwner), Host(AHost) {}
 
 protected:
-    AnsiString ReadoutText() const override;
+    String ReadoutText() const override;
     void UserRequest(TUserRequest Request, bool Decrease, int Value) override;
 
 private:
@@ -305,10 +305,10 @@ public:
     }
 
     // The readout is empty while the user types over it.
-    AnsiString ReadoutBytes() const {
+    String ReadoutBytes() const {
         if (Editing())
-            return AnsiString();
-        return AnsiString::FromUtf8(TextOf(Position).toStdString());
+            return String();
+        return TextOf(Position).toStdString();
     }
 
     void TextChanged() {
@@ -575,7 +575,7 @@ private Q_SLOTS:
 
 namespace {
 
-AnsiString TQuickSliderEdit::ReadoutText() const {
+String TQuickSliderEdit::ReadoutText() const {
     return Host.ReadoutBytes();
 }
 

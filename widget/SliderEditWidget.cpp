@@ -75,7 +75,7 @@ public:
         : TSliderEdit(AOwner), Host(AHost) {}
 
 protected:
-    AnsiString ReadoutText() const override;
+    String ReadoutText() const override;
     void UserRequest(TUserRequest Request, bool Decrease, int Value) override;
 
 private:
@@ -283,9 +283,9 @@ public:
 
     // Made again when next painted after a change: the text may come from a subclass's
     // textFromValue(), which is not there yet while the widget is being made.
-    const AnsiString& ReadoutBytes() const {
+    const String& ReadoutBytes() const {
         if (ReadoutDirty) {
-            Readout = AnsiString::FromUtf8(TextOf(q->sliderPosition()).toStdString());
+            Readout = TextOf(q->sliderPosition()).toStdString();
             ReadoutDirty = false;
         }
         return Readout;
@@ -516,7 +516,7 @@ public:
     QString Suffix;
     QString SpecialText;
     bool KeyboardTracking = true;
-    mutable AnsiString Readout;
+    mutable String Readout;
     mutable bool ReadoutDirty = true;
 
     QPointer<QLineEdit> Editor;
@@ -546,7 +546,7 @@ std::optional<int> SliderEditWidgetPrivate::ValueOfText(QString Text) const {
 
 namespace {
 
-AnsiString TWidgetSliderEdit::ReadoutText() const {
+String TWidgetSliderEdit::ReadoutText() const {
     return Host.ReadoutBytes();
 }
 
