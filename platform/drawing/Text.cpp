@@ -261,11 +261,17 @@ public:
     TCodePoints(std::string_view Bytes, bool Utf8) : FBytes(Bytes), FUtf8(Utf8) {}
 
     bool Ended(size_t Pos) const { return Pos >= FBytes.size(); }
-    // The character at Pos; moves Pos past it.
+    // The character at Pos; moves Pos past it. An ASCII byte is its own character in both forms.
     char32_t Next(size_t& Pos) const {
+        const auto Byte = static_cast<unsigned char>(FBytes[Pos]);
+        if (Byte < 0x80) {
+            ++Pos;
+            return Byte;
+        }
         if (FUtf8)
             return NextUtf8(FBytes, Pos);
-        return Cp1251ToUnicode(static_cast<unsigned char>(FBytes[Pos++]));
+        ++Pos;
+        return Cp1251ToUnicode(Byte);
     }
 
 private:
