@@ -163,8 +163,8 @@ void TSliderEdit::SetAccessibleValue(int Value) {
     UserRequest(urAccessible, false, Value);
 }
 
-AnsiString TSliderEdit::ReadoutText() const {
-    return AnsiString::FromBytes(IntToStr(FValue));
+String TSliderEdit::ReadoutText() const {
+    return IntToStr(FValue);
 }
 
 void TSliderEdit::ReadoutChanged() {

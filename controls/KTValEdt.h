@@ -206,8 +206,8 @@ protected:
     void Loaded() override;
     void Paint() override;
     virtual void Change();
-    // What the readout shows; Value in decimal unless a host says otherwise. Windows-1251 bytes.
-    virtual AnsiString ReadoutText() const;
+    // What the readout shows, in UTF-8: Value in decimal unless a host says otherwise.
+    virtual String ReadoutText() const;
     // Every change of the value the user asks for comes here, with the value the control would
     // take (Value; none for urRelease) and, for a step, its direction after the inversions. The
     // control takes the value, but for urDragPastEnd, where its thumb stays where it was; a host

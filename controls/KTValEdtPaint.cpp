@@ -521,7 +521,7 @@ void TSliderEdit::PaintZeroCaption(TCanvas* Canvas, TRect Button) {
     F->SetStyle({});
     F->SetColor(clBtnText);
     Canvas->Brush()->SetStyle(bsClear);
-    DrawText(Canvas->Handle(), "0", 1, &Button, kCentredLine);
+    DrawTextUtf8(Canvas->Handle(), "0", &Button, kCentredLine);
     Canvas->Brush()->SetStyle(bsSolid);
 }
 

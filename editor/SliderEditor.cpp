@@ -87,7 +87,7 @@ public:
         : TSliderEdit(AOwner), Editor(AEditor) {}
 
 protected:
-    AnsiString ReadoutText() const override;
+    String ReadoutText() const override;
     void UserRequest(TUserRequest Request, bool Decrease, int Value) override;
 
 private:
@@ -194,8 +194,7 @@ public:
         if (!ReadoutDirty)
             return;
         ReadoutDirty = false;
-        Readout =
-            Typing() ? AnsiString() : AnsiString::FromUtf8(q->TextOf(q->Position()).toStdString());
+        Readout = Typing() ? String() : q->TextOf(q->Position()).toStdString();
     }
 
     // --- Typing -------------------------------------------------------------------------------
@@ -374,7 +373,7 @@ public:
     bool KeyboardTracking = true;
     bool Editable = true;
     // What the readout shows, made on the surface's thread for the paint (Prepare).
-    AnsiString Readout;
+    String Readout;
     bool ReadoutDirty = true;
     QString LastText;
 
@@ -385,7 +384,7 @@ public:
 
 namespace {
 
-AnsiString TEditorControl::ReadoutText() const {
+String TEditorControl::ReadoutText() const {
     return Editor.Readout;
 }
 

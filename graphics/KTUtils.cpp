@@ -74,6 +74,10 @@ void DrawTextRect(TCanvas* Canvas, const AnsiString& Text, TRect& Rect, uint16_t
     DrawText(Canvas->Handle(), Text.c_str(), Text.Length(), &Rect, Format);
 }
 
+void DrawTextRect(TCanvas* Canvas, const String& Text, TRect& Rect, uint16_t Format) {
+    DrawTextUtf8(Canvas->Handle(), Text, &Rect, Format);
+}
+
 // The triangle's box is 2e wide and e high, e = Height - 7 capped at 6 (negative e flips the
 // triangle; nothing clamps it), centred horizontally on the box and starting q + 1 rows above
 // its middle.

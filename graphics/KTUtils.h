@@ -20,7 +20,10 @@ void DrawBevelColors(TCanvas* Canvas, TRect Rect, bool Raised, bool Framed, TCol
 // Sets the pixels at odd coordinates along the line to the brush colour.
 void DrawDottedLine(TCanvas* Canvas, int X, int Y, int Count, bool Horizontal);
 void DrawLine(TCanvas* Canvas, int X1, int Y1, int X2, int Y2);
+// Text in Rect with the canvas's font on its brush, as DrawText places it: Windows-1251 bytes,
+// or UTF-8.
 void DrawTextRect(TCanvas* Canvas, const AnsiString& Text, TRect& Rect, uint16_t Format);
+void DrawTextRect(TCanvas* Canvas, const String& Text, TRect& Rect, uint16_t Format);
 // A filled triangle in Color centred in the box; Direction 0 up, 1 right, 2 down, 3 left.
 void DrawArrow(TCanvas* Canvas, int X, int Y, int Width, int Height, TColor Color,
                uint8_t Direction);

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     qt6-tools-dev libqt6opengl6-dev doxygen
     libgtest-dev libbenchmark-dev
-    fontconfig fonts-dejavu-core
+    fontconfig fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth xdotool x11-utils x11-apps libx11-dev libxcb1-dev
     qt6-wayland weston
     dbus at-spi2-core libatspi2.0-dev
@@ -19,6 +19,8 @@ packages=(
     qml6-module-qttest qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-templates qml6-module-qtquick-layouts
 )
+# fonts-wqy-microhei: CJK glyphs, which DejaVu lacks, for the tests of text beyond an 8-bit code
+# page; fontconfig falls back to it from DejaVu. 5 MB installed, less than fonts-droid-fallback.
 # qt6-tools-dev: the Designer plugin's interface and QUiLoader for its tests; QUiLoader's CMake
 # package needs Qt's OpenGL one, which qt6-tools-dev does not bring. doxygen: the API reference.
 # python3-dev to pytest: the PyQt6 module (python/), built by sip-build and PyQt-builder against

@@ -24,7 +24,7 @@ constexpr std::array<char16_t, 128> kCp1251High = {
 
 } // namespace
 
-char32_t NextUtf8(const String& Text, size_t& Pos) {
+char32_t NextUtf8(std::string_view Text, size_t& Pos) {
     const auto Byte = [&](size_t I) {
         return static_cast<unsigned char>(Text[I]);
     };
@@ -57,6 +57,12 @@ char32_t NextUtf8(const String& Text, size_t& Pos) {
             return 0xFFFD;
         }
         C = (C << 6) | (Byte(Pos + I) & 0x3F);
+    }
+    // The least value each length encodes.
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (C < kLeast[Extra] || (C >= 0xD800 && C <= 0xDFFF) || C > 0x10FFFF) {
+        ++Pos;
+        return 0xFFFD;
     }
     Pos += Extra + 1;
     return C;

@@ -8,6 +8,7 @@
 #include <exception>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 
 // Text the program shows: UTF-8.
@@ -35,9 +36,10 @@ private:
 
 // Appends the UTF-8 encoding of one Unicode code point.
 void AppendUtf8(String& Out, char32_t C);
-// Decodes the UTF-8 sequence at Pos and moves Pos past it; malformed input yields U+FFFD and
-// moves one byte.
-char32_t NextUtf8(const String& Text, size_t& Pos);
+// Decodes the UTF-8 sequence at Pos and moves Pos past it. Malformed input (a stray or cut
+// sequence, an overlong form, a surrogate, a value beyond U+10FFFF) yields U+FFFD and moves one
+// byte, so every result is a Unicode scalar value.
+char32_t NextUtf8(std::string_view Text, size_t& Pos);
 // The Unicode code point of one Windows-1251 byte; the one unassigned byte yields U+FFFD.
 char32_t Cp1251ToUnicode(unsigned char Byte);
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -250,47 +251,57 @@ int TextLineHeight(const TDeviceContext& DC) {
     return GlyphsOf(DC.Font).Height();
 }
 
-int TextAdvance(const TDeviceContext& DC, const String& Text) {
-    TFontGlyphs& Font = GlyphsOf(DC.Font);
-    int64_t Width = 0;
-    for (size_t Pos = 0; Pos < Text.size();)
-        Width += Font.Glyph(NextUtf8(Text, Pos)).Advance;
-    return ClampToInt(Width);
-}
-
 namespace {
+
+// A text's characters as code points, read in order: Windows-1251 bytes, one character each, or
+// UTF-8. Everything past the decoding is one code for both, so a text whose characters are all
+// in the code page is measured and drawn the same in either form.
+class TCodePoints {
+public:
+    TCodePoints(std::string_view Bytes, bool Utf8) : FBytes(Bytes), FUtf8(Utf8) {}
+
+    bool Ended(size_t Pos) const { return Pos >= FBytes.size(); }
+    // The character at Pos; moves Pos past it. An ASCII byte is its own character in both forms.
+    char32_t Next(size_t& Pos) const {
+        const auto Byte = static_cast<unsigned char>(FBytes[Pos]);
+        if (Byte < 0x80) {
+            ++Pos;
+            return Byte;
+        }
+        if (FUtf8)
+            return NextUtf8(FBytes, Pos);
+        ++Pos;
+        return Cp1251ToUnicode(Byte);
+    }
+
+private:
+    std::string_view FBytes;
+    bool FUtf8;
+};
+
+int64_t AdvanceOf(TFontGlyphs& Glyphs, const TCodePoints& Text) {
+    int64_t Sum = 0;
+    for (size_t Pos = 0; !Text.Ended(Pos);)
+        Sum += Glyphs.Glyph(Text.Next(Pos)).Advance;
+    return Sum;
+}
 
 struct TClip {
     int64_t Left, Top, Right, Bottom;
 };
-
-} // namespace
 
 // Positions follow the classic rules: DT_CENTER and DT_VCENTER split the spare room with the
 // division truncating toward zero, so a text wider than its rectangle overhangs both sides
 // alike and is cut by the clip. The background of the text's extent is filled only in opaque
 // mode (a solid brush when the handle was taken). On a scaled target all of this happens in
 // device pixels, with the glyphs of that scale; extents reported stay logical.
-int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
+int DrawCodePoints(HDC DC, const TCodePoints& Text, TRect* Rect, UINT Format) {
     if (DC == nullptr || Rect == nullptr)
         return 0;
-    if (Text == nullptr)
-        Count = 0;
-    else if (Count < 0)
-        Count = static_cast<int>(std::strlen(Text));
-    const auto CharAt = [Text](int I) {
-        return Cp1251ToUnicode(static_cast<unsigned char>(Text[I]));
-    };
-    const auto AdvanceOf = [&](TFontGlyphs& Glyphs) {
-        int64_t Sum = 0;
-        for (int I = 0; I < Count; ++I)
-            Sum += Glyphs.Glyph(CharAt(I)).Advance;
-        return Sum;
-    };
     TFontGlyphs& Logical = GlyphsOf(DC->Font);
     const int LineHeight = Logical.Height();
     if (Format & DT_CALCRECT) {
-        const int64_t Width = AdvanceOf(Logical);
+        const int64_t Width = AdvanceOf(Logical, Text);
         Rect->Right = ClampToInt(int64_t{Rect->Left} + Width);
         Rect->Bottom = ClampToInt(int64_t{Rect->Top} + LineHeight);
         return LineHeight;
@@ -302,7 +313,7 @@ int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
     // From here on, device pixels.
     const int64_t Scale = Surface.Scale;
     TFontGlyphs& Font = Scale == 1 ? Logical : GlyphsOf(DC->Font, Surface.Scale);
-    const int64_t Width = AdvanceOf(Font);
+    const int64_t Width = AdvanceOf(Font, Text);
     const int Height = Font.Height();
     const TClip Box{Rect->Left * Scale, Rect->Top * Scale, Rect->Right * Scale,
                     Rect->Bottom * Scale};
@@ -343,8 +354,8 @@ int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
         for (int64_t Row = Y; Row < Y + Height; ++Row)
             Fill(Row, X, X + Width, DC->BackPixel);
     int64_t Pen = X;
-    for (int I = 0; I < Count; ++I) {
-        const TGlyph G = Font.InkedGlyph(CharAt(I));
+    for (size_t Pos = 0; !Text.Ended(Pos);) {
+        const TGlyph G = Font.InkedGlyph(Text.Next(Pos));
         for (const TGlyphSpan& Span : Font.Spans(G))
             Fill(Y + Span.Y, Pen + Span.X0, Pen + Span.X1, DC->TextPixel);
         Pen += G.Advance;
@@ -353,4 +364,22 @@ int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
         for (const int Row : Font.DecorationRows())
             Fill(Y + Row, X, X + Width, DC->TextPixel);
     return LineHeight;
+}
+
+} // namespace
+
+int TextAdvance(const TDeviceContext& DC, const String& Text) {
+    return ClampToInt(AdvanceOf(GlyphsOf(DC.Font), TCodePoints(Text, true)));
+}
+
+int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format) {
+    if (Text == nullptr)
+        Count = 0;
+    else if (Count < 0)
+        Count = static_cast<int>(std::strlen(Text));
+    return DrawCodePoints(DC, TCodePoints({Text, static_cast<size_t>(Count)}, false), Rect, Format);
+}
+
+int DrawTextUtf8(HDC DC, const String& Text, TRect* Rect, UINT Format) {
+    return DrawCodePoints(DC, TCodePoints(Text, true), Rect, Format);
 }

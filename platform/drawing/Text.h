@@ -10,6 +10,7 @@
 // drawn, and a text made of known characters is drawn without the toolkit and without
 // allocating.
 
+#include "platform/core/SysUtils.h"
 #include "platform/core/Types.h"
 #include "platform/core/WinApi.h"
 
@@ -36,6 +37,10 @@ constexpr UINT DT_CALCRECT = 0x0400;
 // times its pixel size, laid out and clipped in device pixels within the device rectangle of
 // Rect, so text stays sharp where lines and fills are enlarged.
 int DrawText(HDC DC, const char* Text, int Count, TRect* Rect, UINT Format);
+// DrawText of UTF-8 Text: any character the toolkit draws, in the font or in the fallback font
+// the toolkit picks for it, or as the font's box when no font has it. A text whose characters
+// are all in Windows-1251 gives the same pixels and extent in either form.
+int DrawTextUtf8(HDC DC, const String& Text, TRect* Rect, UINT Format);
 
 // A device context for measuring on the screen (Wnd 0). Release it with ReleaseDC.
 HDC GetDC(HWND Wnd);

@@ -552,6 +552,82 @@ TEST_F(PaintTest, ReadoutShowsTheSignAndClipsToItsRectangle) {
         << "only text and its background";
 }
 
+// A control whose readout shows the text it is given.
+class TTextReadout : public TSliderEdit {
+public:
+    using TSliderEdit::TSliderEdit;
+    String Text;
+
+protected:
+    String ReadoutText() const override { return Text; }
+};
+
+std::vector<TColor> DevicePixels(const TBitmap& B) {
+    std::vector<TColor> Pixels;
+    for (int Y = 0; Y < B.DeviceHeight(); ++Y)
+        for (int X = 0; X < B.DeviceWidth(); ++X)
+            Pixels.push_back(B.DevicePixelColor(X, Y));
+    return Pixels;
+}
+
+// Each character beyond ASCII becomes '?'.
+String WithQuestionMarks(const String& Utf8) {
+    String Out;
+    for (size_t Pos = 0; Pos < Utf8.size();)
+        Out += NextUtf8(Utf8, Pos) < 0x80 ? Utf8[Pos - 1] : '?';
+    return Out;
+}
+
+// Units, symbols, Cyrillic, CJK (from the fallback font) and a character beyond the BMP show as
+// their glyphs, not as '?', centred in the readout on the extent DT_CALCRECT gives them; the
+// paint over the kept backdrop leaves what the picture composed part by part shows.
+TEST(ReadoutTextTest, TextBeyondTheCodePageDrawsItsGlyphsInItsExtent) {
+    TTextReadout C(nullptr);
+    C.SetRulerDirection(rdHorizontal);
+    C.SetWidth(241);
+    C.SetHeight(36);
+    C.SetDisplayWidth(70);
+    Probe::NumHeight(C) = 15;
+    const TRect Readout = C.ReadoutRect();
+    const TLegend Legend = {{C.Font()->Color(), '#'}, {C.Colors()->NumBackground(), '.'}};
+    const auto Picture = [&](const String& Text) {
+        C.Text = Text;
+        Probe::Paint(C);
+        return PixelRows(Probe::Bitmap(C), Readout, Legend);
+    };
+    TBitmap Measure;
+    Measure.Canvas()->Font()->Assign(C.Font());
+
+    for (const String Text : {"12 µs", "4.7 kΩ", "0 → 1", "±5", "25 °C", "90 度", "Тест", "𝔸"}) {
+        SCOPED_TRACE(Text);
+        const std::vector<std::string> Drawn = Picture(Text);
+        EXPECT_NE(Drawn, Picture(WithQuestionMarks(Text)));
+
+        C.Text = Text;
+        Probe::Paint(C);
+        TBitmap Composed;
+        Probe::Compose(C, Composed);
+        EXPECT_EQ(DevicePixels(Probe::Bitmap(C)), DevicePixels(Composed));
+
+        TRect Extent{0, 0, 0, 0};
+        DrawTextUtf8(Measure.Canvas()->Handle(), Text, &Extent, DT_CALCRECT);
+        ASSERT_LE(Extent.Right, Readout.Width() - 2) << "fits inside the readout's frame";
+        const int Left = (Readout.Width() - Extent.Right) / 2;
+        const int Top = (Readout.Height() - Extent.Bottom) / 2;
+        TRect Ink{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        for (int Y = 0; Y < static_cast<int>(Drawn.size()); ++Y)
+            for (int X = 0; X < static_cast<int>(Drawn[Y].size()); ++X)
+                if (Drawn[Y][X] == '#')
+                    Ink = TRect{std::min(Ink.Left, X), std::min(Ink.Top, Y),
+                                std::max(Ink.Right, X + 1), std::max(Ink.Bottom, Y + 1)};
+        ASSERT_LT(Ink.Left, Ink.Right);
+        EXPECT_GE(Ink.Left, Left);
+        EXPECT_GE(Ink.Top, Top);
+        EXPECT_LE(Ink.Right, Left + Extent.Right);
+        EXPECT_LE(Ink.Bottom, Top + Extent.Bottom);
+    }
+}
+
 // Unchecked extreme property values: sums are formed in 64 bits and saturated, so painting is
 // defined (the sanitizer build checks) and stays within the bitmap.
 TEST_F(PaintTest, ExtremePropertyValuesPaintSafely) {

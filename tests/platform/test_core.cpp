@@ -43,6 +43,32 @@ TEST(SysUtils, AnsiStringIsWindows1251) {
     EXPECT_EQ(AnsiString::FromUtf8("\xFF\xC3").Bytes(), "??"); // malformed UTF-8
 }
 
+// Every code point NextUtf8 gives is a Unicode scalar value: a sequence that is cut, overlong,
+// a surrogate or beyond U+10FFFF is malformed, one U+FFFD for each of its bytes.
+TEST(SysUtils, NextUtf8DecodesScalarValuesAndReplacesMalformedBytes) {
+    struct TCase {
+        const char* Utf8;
+        std::u32string Expected;
+    };
+    const TCase Cases[] = {
+        {"a\u00B5\u5EA6\U0001D538", U"a\u00B5\u5EA6\U0001D538"},
+        {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+        {"\xE5\xBA", U"\uFFFD\uFFFD"},                     // cut
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                     // overlong '/'
+        {"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},           // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},           // surrogate
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+        {"\x80z", U"\uFFFDz"},
+    };
+    for (const TCase& Case : Cases) {
+        const String Text = Case.Utf8;
+        std::u32string Decoded;
+        for (size_t Pos = 0; Pos < Text.size();)
+            Decoded += NextUtf8(Text, Pos);
+        EXPECT_EQ(Decoded, Case.Expected) << Case.Utf8;
+    }
+}
+
 struct TTracked : TComponent {
     TTracked(TComponent* AOwner, std::vector<std::string>& ALog, const char* AName)
         : TComponent(AOwner), Log(ALog) {

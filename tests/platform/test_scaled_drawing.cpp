@@ -218,9 +218,10 @@ TEST(ScaledBitmap, DrawCopiesBetweenScales) {
 
 class ScaledTextTest : public ::testing::Test {
 protected:
-    // Draws into a white bitmap of Width x Height at Scale with Tahoma of the given height.
+    // Draws into a white bitmap of Width x Height at Scale with Tahoma of the given height; Text
+    // is Windows-1251, or UTF-8 drawn by DrawTextUtf8.
     int Draw(TBitmap& Bitmap, int Scale, int Width, int Height, int FontHeight, TFontStyles Style,
-             bool Opaque, const char* Text, TRect R, UINT Format) {
+             bool Opaque, const char* Text, TRect R, UINT Format, bool Utf8 = false) {
         WhiteBitmap(Bitmap, Width, Height, Scale);
         TCanvas* C = Bitmap.Canvas();
         C->Font()->SetName("Tahoma");
@@ -229,7 +230,8 @@ protected:
         C->Font()->SetColor(clBlack);
         C->Brush()->SetColor(clRed);
         C->Brush()->SetStyle(Opaque ? bsSolid : bsClear);
-        return DrawText(C->Handle(), Text, -1, &R, Format);
+        return Utf8 ? DrawTextUtf8(C->Handle(), Text, &R, Format)
+                    : DrawText(C->Handle(), Text, -1, &R, Format);
     }
 };
 
@@ -275,6 +277,15 @@ TEST_F(ScaledTextTest, TextIsTheFontAtTwiceItsSizeInDevicePixels) {
         Draw(After, 1, 34, 20, -11, Case.Style, Case.Opaque, Case.Text, Case.Rect, Case.Format);
         EXPECT_EQ(DeviceRows(Scaled), DeviceRows(Large));
         EXPECT_EQ(DeviceRows(After), DeviceRows(Before));
+    }
+
+    // So is UTF-8 text with a fallback font's glyph and one beyond the BMP.
+    {
+        TBitmap Scaled, Large;
+        Draw(Scaled, 2, 34, 20, -11, {}, true, "µ度𝔸", TRect{1, 2, 33, 17}, kCentred, true);
+        Draw(Large, 1, 68, 40, -22, {}, true, "µ度𝔸", TRect{2, 4, 66, 34}, kCentred, true);
+        EXPECT_EQ(DeviceRows(Scaled), DeviceRows(Large));
+        EXPECT_GT(CountPixels(Large, TRect{0, 0, 68, 40}, clBlack), 0);
     }
 
     // Glyph edges fall inside blocks; measuring is logical.

@@ -263,8 +263,8 @@ struct TInk {
 // The toolkit draws Text in one go, as text was drawn before it was composed of glyphs: onto a
 // transparent picture, the extent a line height from the top-left corner; ink is every pixel at
 // least half covered.
-TInk WholeTextInk(const QFont& Font, const std::string& Cp1251) {
-    const QString Text = QString::fromStdString(AnsiString::FromBytes(Cp1251).ToUtf8());
+TInk WholeUtf8TextInk(const QFont& Font, const String& Utf8) {
+    const QString Text = QString::fromStdString(Utf8);
     const QFontMetrics Metrics(Font);
     TInk Ink{Metrics.horizontalAdvance(Text), Metrics.height(), {}};
     const int Margin = Ink.Height;
@@ -286,9 +286,14 @@ TInk WholeTextInk(const QFont& Font, const std::string& Cp1251) {
     return Ink;
 }
 
+TInk WholeTextInk(const QFont& Font, const std::string& Cp1251) {
+    return WholeUtf8TextInk(Font, AnsiString::FromBytes(Cp1251).ToUtf8());
+}
+
 // DrawText's ink on the same picture: the extent from DT_CALCRECT, drawn unclipped on a clear
-// brush; TextWidth must give the same width.
-TInk DrawnInk(const TFontCase& Font, const std::string& Cp1251) {
+// brush; TextWidth must give the same width. Text is Windows-1251, or UTF-8 drawn by
+// DrawTextUtf8.
+TInk DrawnInk(const TFontCase& Font, const std::string& Text, bool Utf8 = false) {
     TBitmap Bitmap;
     TCanvas* Canvas = Bitmap.Canvas();
     Canvas->Font()->SetName(Font.Name);
@@ -296,16 +301,21 @@ TInk DrawnInk(const TFontCase& Font, const std::string& Cp1251) {
     Canvas->Font()->SetStyle(Font.Style);
     Canvas->Font()->SetColor(clBlack);
     Canvas->Brush()->SetStyle(bsClear);
+    const auto Draw = [&](TRect& R, UINT Format) {
+        if (Utf8)
+            DrawTextUtf8(Canvas->Handle(), Text, &R, Format);
+        else
+            DrawText(Canvas->Handle(), Text.data(), static_cast<int>(Text.size()), &R, Format);
+    };
     TRect Extent{0, 0, 0, 0};
-    DrawText(Canvas->Handle(), Cp1251.data(), static_cast<int>(Cp1251.size()), &Extent,
-             DT_CALCRECT);
+    Draw(Extent, DT_CALCRECT);
     TInk Ink{Extent.Right, Extent.Bottom, {}};
-    EXPECT_EQ(Canvas->TextWidth(AnsiString::FromBytes(Cp1251).ToUtf8()), Ink.Width) << Cp1251;
+    EXPECT_EQ(Canvas->TextWidth(Utf8 ? Text : AnsiString::FromBytes(Text).ToUtf8()), Ink.Width)
+        << Text;
     const int Margin = Ink.Height;
     FillBitmap(Bitmap, Ink.Width + 2 * Margin, Ink.Height + 2 * Margin, clWhite);
     TRect At{Margin, Margin, Margin + Ink.Width, Margin + Ink.Height};
-    DrawText(Canvas->Handle(), Cp1251.data(), static_cast<int>(Cp1251.size()), &At,
-             DT_LEFT | DT_TOP | DT_NOCLIP);
+    Draw(At, DT_LEFT | DT_TOP | DT_NOCLIP);
     Ink.Picture = PixelRows(Bitmap, TRect{0, 0, Bitmap.Width(), Bitmap.Height()}, {{clBlack, '#'}});
     for (std::string& Row : Ink.Picture)
         std::replace(Row.begin(), Row.end(), '?', '.');
@@ -412,6 +422,86 @@ TEST(GlyphText, EveryCharacterAloneIsWhatTheToolkitDrawsForIt) {
             const std::string Text(1, static_cast<char>(Byte));
             ExpectSameInk(DrawnInk(Font, Text), WholeTextInk(CrispFont(Font), Text),
                           "byte " + std::to_string(Byte));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// UTF-8 text
+
+// The fonts the readout and the caption are drawn in.
+const TFontCase kUtf8Fonts[] = {
+    {"Tahoma", -11, {fsBold}},
+    {"Tahoma", -11, {}},
+    {"Small Fonts", -8, {}},
+};
+
+// Characters of the code page in UTF-8 draw exactly as their bytes do, each alone and all
+// together.
+TEST(Utf8Text, CodePageTextDrawsAsItsBytesDo) {
+    std::vector<std::string> Texts = {"-128", "\xC4\xE0 \xD2\xF3"};
+    std::string All;
+    for (int Byte = 0x01; Byte <= 0xFF; ++Byte) {
+        Texts.emplace_back(1, static_cast<char>(Byte));
+        All += static_cast<char>(Byte);
+    }
+    Texts.push_back(All);
+    std::vector<TFontCase> Fonts(std::begin(kUtf8Fonts), std::end(kUtf8Fonts));
+    Fonts.push_back({"Tahoma", -11, {fsUnderline, fsStrikeOut}});
+    for (const TFontCase& Font : Fonts) {
+        SCOPED_TRACE(std::string(Font.Name) + " " + std::to_string(Font.Height) + " style " +
+                     std::to_string(Font.Style.Bits()));
+        for (const std::string& Bytes : Texts)
+            ExpectSameInk(DrawnInk(Font, AnsiString::FromBytes(Bytes).ToUtf8(), true),
+                          DrawnInk(Font, Bytes), Bytes);
+    }
+}
+
+// Each character beyond ASCII becomes '?'.
+std::string WithQuestionMarks(const String& Utf8) {
+    std::string Out;
+    for (size_t Pos = 0; Pos < Utf8.size();)
+        Out += NextUtf8(Utf8, Pos) < 0x80 ? Utf8[Pos - 1] : '?';
+    return Out;
+}
+
+// The ink's bounding box on a picture of DrawnInk, in the picture's rows and columns.
+TRect InkBox(const TInk& Ink) {
+    TRect R{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int Y = 0; Y < static_cast<int>(Ink.Picture.size()); ++Y)
+        for (int X = 0; X < static_cast<int>(Ink.Picture[Y].size()); ++X)
+            if (Ink.Picture[Y][X] == '#')
+                R = TRect{std::min(R.Left, X), std::min(R.Top, Y), std::max(R.Right, X + 1),
+                          std::max(R.Bottom, Y + 1)};
+    return R;
+}
+
+// Units, symbols, Cyrillic, CJK (from the fallback font), a character beyond the BMP, a
+// combining mark (its glyph alone, at no advance, over the letter before it) and a character no
+// installed font has (the font's box): each is drawn as the toolkit draws the whole text
+// unkerned, inside the extent DT_CALCRECT gives, and none as '?'.
+TEST(Utf8Text, CharactersOutsideTheCodePageDrawAsTheToolkitDrawsThem) {
+    const std::vector<String> Texts = {
+        "12 µs", "4.7 kΩ", "0 → 1", "±5", "25 °C", "90 度", "Тест", "𝔸", "e\u0301", "\U00010348",
+    };
+    for (const TFontCase& Font : kUtf8Fonts) {
+        SCOPED_TRACE(std::string(Font.Name) + " " + std::to_string(Font.Height) + " style " +
+                     std::to_string(Font.Style.Bits()));
+        QFont Unkerned = CrispFont(Font);
+        Unkerned.setKerning(false);
+        Unkerned.setStyleStrategy(
+            static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::PreferNoShaping));
+        for (const String& Text : Texts) {
+            const TInk Drawn = DrawnInk(Font, Text, true);
+            ExpectSameInk(Drawn, WholeUtf8TextInk(Unkerned, Text), Text);
+            const TRect Extent{Drawn.Height, Drawn.Height, Drawn.Height + Drawn.Width,
+                               2 * Drawn.Height};
+            const TRect Box = InkBox(Drawn);
+            EXPECT_TRUE(Box.Left >= Extent.Left && Box.Top >= Extent.Top &&
+                        Box.Right <= Extent.Right && Box.Bottom <= Extent.Bottom)
+                << Text << ": ink " << ::testing::PrintToString(Box) << " extent "
+                << ::testing::PrintToString(Extent);
+            EXPECT_NE(Drawn.Picture, DrawnInk(Font, WithQuestionMarks(Text)).Picture) << Text;
         }
     }
 }

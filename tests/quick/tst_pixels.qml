@@ -24,6 +24,8 @@ Item {
                 { tag: "horizontal default", props: { orientation: Qt.Horizontal } },
                 { tag: "horizontal range and suffix",
                   props: { orientation: Qt.Horizontal, from: -100, to: 100, value: 42, suffix: " dB" } },
+                { tag: "suffix beyond an 8-bit code page",
+                  props: { orientation: Qt.Horizontal, value: 5, suffix: " Ω→度" } },
                 { tag: "vertical taller, no ticks, lowered",
                   props: { value: -77, tickStyle: SliderEdit.NoTicks, bevelStyle: SliderEdit.LoweredBevel },
                   width: 50, height: 220 },

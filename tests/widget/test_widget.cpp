@@ -439,6 +439,18 @@ TEST_F(Widget, SizeHintsFollowTheOrientationAndTheWidgetTakesAnySize) {
     }
 }
 
+// The readout draws its text's own characters, those outside an 8-bit code page too.
+TEST_F(Widget, TheReadoutShowsEveryCharacterOfItsText) {
+    SliderEditWidget* Edit = Add(Qt::Horizontal);
+    Edit->setValue(5);
+    Edit->setSuffix(QStringLiteral("?"));
+    const QImage Replaced = Edit->grab().toImage();
+    for (const char* Suffix : {"Ω", "→", "度", "𝔸"}) {
+        Edit->setSuffix(QString::fromUtf8(Suffix));
+        EXPECT_NE(Edit->grab().toImage(), Replaced) << Suffix;
+    }
+}
+
 TEST_F(Widget, BadValuesAreTakenWithoutCrashOrWarning) {
     SliderEditWidget* Edit = Add(Qt::Horizontal);
     Edit->setFocus();
