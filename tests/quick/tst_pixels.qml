@@ -55,6 +55,25 @@ Item {
             compare(Reference.compareWithWidget(item, data.props), "")
         }
 
+        // Texts outside an 8-bit code page show their own characters and read back as set.
+        function test_textsInAnyScript() {
+            let item = createTemporaryObject(maker, root, { value: 5, suffix: "?",
+                                                            orientation: Qt.Horizontal })
+            item.width = item.implicitWidth
+            item.height = item.implicitHeight
+            waitForRendering(item)
+            let replaced = grabImage(item)
+            for (let suffix of [" µs", " Ω", "°", " Гц", "度"]) {
+                item.suffix = suffix
+                compare(item.displayText, "5" + suffix)
+                waitForRendering(item)
+                verify(!grabImage(item).equals(replaced), suffix)
+            }
+            item.specialValueText = "Выкл"
+            item.value = item.from
+            compare(item.displayText, "Выкл")
+        }
+
         // The comparison sees a difference of one value, and the picture follows a change.
         function test_differenceIsSeen() {
             let item = createTemporaryObject(maker, root, { value: 5 })

@@ -445,10 +445,18 @@ TEST_F(Widget, TheReadoutShowsEveryCharacterOfItsText) {
     Edit->setValue(5);
     Edit->setSuffix(QStringLiteral("?"));
     const QImage Replaced = Edit->grab().toImage();
-    for (const char* Suffix : {"Ω", "→", "度", "𝔸"}) {
+    for (const char* Suffix : {" µs", "Ω", "→", "度", "°", "±", " Гц", "𝔸"}) {
         Edit->setSuffix(QString::fromUtf8(Suffix));
         EXPECT_NE(Edit->grab().toImage(), Replaced) << Suffix;
+        EXPECT_EQ(Edit->text(), QStringLiteral("5") + QString::fromUtf8(Suffix));
     }
+    // The prefix and the special text alike.
+    Edit->setSuffix(QString());
+    Edit->setPrefix(QStringLiteral("±"));
+    EXPECT_EQ(Edit->text(), QStringLiteral("±5"));
+    Edit->setSpecialValueText(QStringLiteral("Выкл"));
+    Edit->setValue(Edit->minimum());
+    EXPECT_EQ(Edit->text(), QStringLiteral("Выкл"));
 }
 
 TEST_F(Widget, BadValuesAreTakenWithoutCrashOrWarning) {
