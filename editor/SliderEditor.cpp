@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -77,6 +78,19 @@ template <typename F> void Guard(F&& Action) {
 // The control's colour of each of the editor's roles.
 TColorRole RoleOf(TEditorColor Role) {
     return static_cast<TColorRole>(Role);
+}
+
+// The colour of a role that no one set: every control's first one.
+TColor DefaultColor(TEditorColor Role) {
+    static const std::array<TColor, kEditorColorCount> Defaults = [] {
+        std::array<TColor, kEditorColorCount> Colors{};
+        const TSliderEdit Control(nullptr);
+        for (int R = 0; R < kEditorColorCount; ++R)
+            Colors[static_cast<size_t>(R)] =
+                Control.RoleColor(RoleOf(static_cast<TEditorColor>(R)));
+        return Colors;
+    }();
+    return Defaults[static_cast<size_t>(Role)];
 }
 
 // The control as an editor hosts it: the readout shows the editor's text, and what the user asks
@@ -153,9 +167,9 @@ public:
         if (!Down || Tracking)
             Position = V;
         ShowValue();
-        Q_EMIT q->ValueChanged(V);
+        q->Noticed(enValueChanged, V);
         if (User)
-            Q_EMIT q->Moved(V);
+            q->Noticed(enMoved, V);
     }
 
     // The control shows the range and the position; the readout's text follows.
@@ -182,10 +196,12 @@ public:
     void TextChanged() {
         ReadoutDirty = true;
         Control->ReadoutChanged();
+        if (!q->NoticesText())
+            return;
         const QString Shown = q->Text();
         if (Shown != LastText) {
             LastText = Shown;
-            Q_EMIT q->DisplayTextChanged();
+            q->Noticed(enDisplayTextChanged, 0);
         }
     }
 
@@ -344,7 +360,6 @@ public:
     std::unique_ptr<TEditorControl> Control;
     THostWindow* Window = nullptr;
     bool Ready = false;
-    TColor Defaults[kEditorColorCount] = {};
     int Syncing = 0;
     int Width = 0;
     int Height = 0;
@@ -409,8 +424,6 @@ SliderEditor::SliderEditor(QObject* Surface, Qt::Orientation Orientation)
     // Owned by the application, which hands the desktop's colour changes to its components;
     // destroyed with the editor.
     d->Control = std::make_unique<TEditorControl>(Application, *d);
-    for (int Role = 0; Role < kEditorColorCount; ++Role)
-        d->Defaults[Role] = d->Control->RoleColor(RoleOf(static_cast<TEditorColor>(Role)));
     if (Orientation == Qt::Horizontal)
         d->Control->SetRulerDirection(rdHorizontal);
     d->Control->SetMinValue(ToInt(d->Minimum));
@@ -452,7 +465,7 @@ void SliderEditor::SetRange(double Minimum, double Maximum) {
         return;
     d->Minimum = Minimum;
     d->Maximum = Maximum;
-    Q_EMIT RangeChanged(Minimum, Maximum);
+    Noticed(enRangeChanged, 0);
     d->Position = d->Clamped(d->Position);
     d->Store(d->Clamped(d->Value), false);
 }
@@ -534,13 +547,13 @@ void SliderEditor::UserMove(double Value) {
 void SliderEditor::UserDrag(double Position) {
     if (!d->Down) {
         d->Down = true;
-        Q_EMIT DownChanged(true);
-        Q_EMIT SliderPressed();
+        Noticed(enDownChanged, 1);
+        Noticed(enSliderPressed, 0);
     }
     Position = d->Clamped(Position);
     if (Position != d->Position) {
         d->Position = Position;
-        Q_EMIT SliderMoved(Position);
+        Noticed(enSliderMoved, Position);
     }
     if (d->Tracking)
         d->Store(Position, true);
@@ -553,8 +566,8 @@ void SliderEditor::UserRelease() {
     if (!d->Down)
         return;
     d->Down = false;
-    Q_EMIT DownChanged(false);
-    Q_EMIT SliderReleased();
+    Noticed(enDownChanged, 0);
+    Noticed(enSliderReleased, 0);
     d->Store(d->Position, true);
 }
 
@@ -731,7 +744,7 @@ void SliderEditor::CommitTyping(bool KeepFocus) {
     if (const std::optional<double> V = ValueOfText(F->Text()))
         UserMove(*V);
     d->StopTyping(KeepFocus);
-    Q_EMIT EditingFinished();
+    Noticed(enEditingFinished, 0);
 }
 
 void SliderEditor::CancelTyping() {
@@ -917,18 +930,18 @@ QColor SliderEditor::Color(TEditorColor Role) const {
 }
 
 void SliderEditor::SetColor(TEditorColor Role, const QColor& Color) {
-    const TColor Value = Color.isValid() ? ToTColor(Color) : d->Defaults[Role];
+    const TColor Value = Color.isValid() ? ToTColor(Color) : DefaultColor(Role);
     Guard([&] { d->Control->SetRoleColor(RoleOf(Role), Value); });
     if (Role == ecDisplayBackground || Role == ecDisplayText)
         d->StyleField();
-    Q_EMIT ColorsChanged();
+    Noticed(enColorsChanged, 0);
 }
 
 void SliderEditor::SetPalette(const QPalette* Palette) {
     HostSurfacePalette(d->Window, Palette);
     d->StyleField();
     d->Control->Invalidate();
-    Q_EMIT ColorsChanged();
+    Noticed(enColorsChanged, 0);
 }
 
 void SliderEditor::SetFont(const QFont& Font) {

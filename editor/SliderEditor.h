@@ -48,6 +48,21 @@ enum TEditorColor : int {
     kEditorColorCount
 };
 
+// What the editor tells its binding of (SliderEditor::Noticed), in the order of QAbstractSlider's
+// signals where it has them.
+enum TEditorNotice {
+    enValueChanged,   // any change of the value; Value: the new one
+    enMoved,          // a change the user made, after enValueChanged
+    enDownChanged,    // the thumb taken or let go; Value: 1 or 0
+    enSliderPressed,  // the thumb taken, after enDownChanged
+    enSliderMoved,    // the dragged thumb moved; Value: its position
+    enSliderReleased, // the thumb let go, after enDownChanged
+    enRangeChanged,   // a new range
+    enDisplayTextChanged,
+    enEditingFinished, // typing ended with a commit
+    enColorsChanged
+};
+
 // The steps the user takes: an arrow, a spin button or a notch; with Shift or Page Up and Down;
 // with Ctrl.
 enum TEditorStep { esSingle, esPage, esLarge };
@@ -80,8 +95,9 @@ public:
 
     // --- The value ------------------------------------------------------------------------------
     // The editor's own value, for a binding whose toolkit keeps none. Every change of the value
-    // is ValueChanged; the user's are Moved too. While the thumb is dragged with tracking off,
-    // the ruler and the readout show the thumb's position, and the value follows on release.
+    // is noticed (enValueChanged); the user's are enMoved too. While the thumb is dragged with
+    // tracking off, the ruler and the readout show the thumb's position, and the value follows on
+    // release.
 
     virtual double Minimum() const;
     virtual double Maximum() const;
@@ -151,7 +167,7 @@ public:
     bool Typing() const;
     // Starts typing with Text in the field, all of it selected or the cursor at its end.
     void StartTyping(const QString& Text, bool SelectAll);
-    // Ends typing and takes the typed value, moved into the range; EditingFinished follows.
+    // Ends typing and takes the typed value, moved into the range; enEditingFinished follows.
     // KeepFocus: the focus goes back to the surface, unless the field had lost it.
     void CommitTyping(bool KeepFocus);
     // Ends typing and brings back the value from before.
@@ -222,21 +238,6 @@ public:
     QImage Picture(int Scale);
     void PictureShown();
 
-Q_SIGNALS:
-    void ValueChanged(double Value);
-    // The user changed the value.
-    void Moved(double Value);
-    void DownChanged(bool Down);
-    void SliderPressed();
-    void SliderMoved(double Position);
-    void SliderReleased();
-    void RangeChanged(double Minimum, double Maximum);
-    // What the readout shows changed (Text).
-    void DisplayTextChanged();
-    // Typing ended with a commit.
-    void EditingFinished();
-    void ColorsChanged();
-
 protected:
     // --- What the surface does
     // --------------------------------------------------------------------
@@ -252,6 +253,11 @@ protected:
     virtual TEditorField* MadeField() const = 0;
     // A look property changed (sizes, styles, the focus frame).
     virtual void LookChanged() {}
+    // What changed, as it happens; nothing by default.
+    virtual void Noticed(TEditorNotice /*Notice*/, double /*Value*/) {}
+    // Whether the binding hears of changes of the text shown (enDisplayTextChanged), which the
+    // editor then compares at each change.
+    virtual bool NoticesText() const { return true; }
 
     // --- The notation; the defaults above unless a binding says otherwise ------------------------
     virtual QString TextFromValue(double Value) const;

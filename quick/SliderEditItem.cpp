@@ -108,7 +108,69 @@ QPalette PaletteOf(const QObject* Palette) {
     return P;
 }
 
+// The attached properties of LayoutMirroring, found once: the function that gives an item's
+// LayoutMirroring object, if Qt Quick registered the type.
+QQmlAttachedPropertiesFunc LayoutMirroringFunction() {
+    static const QQmlAttachedPropertiesFunc Function = [] {
+        const QMetaObject* Type =
+            QMetaType::fromName("QQuickLayoutMirroringAttached*").metaObject();
+        return Type != nullptr ? qmlAttachedPropertiesFunction(nullptr, Type) : nullptr;
+    }();
+    return Function;
+}
+
 } // namespace
+
+// What every item of a window shares, read once for all of them: the window's palette. A child
+// of the window, which tells its items of a change.
+class TWindowPalette final : public QObject {
+    Q_OBJECT
+public:
+    static TWindowPalette* Of(QQuickWindow* Window) {
+        if (auto* Shared =
+                Window->findChild<TWindowPalette*>(QString(), Qt::FindDirectChildrenOnly))
+            return Shared;
+        return new TWindowPalette(Window);
+    }
+
+    // The window's palette, or nullptr where it is the application's.
+    const QPalette* Palette() const { return Own ? &Colors : nullptr; }
+
+    QList<SliderEditItemPrivate*> Items;
+
+private:
+    explicit TWindowPalette(QQuickWindow* Window) : QObject(Window) {
+        connect(Window, &QQuickWindow::paletteChanged, this, &TWindowPalette::Read);
+        Read();
+    }
+
+    void Read();
+
+    QPalette Colors;
+    bool Own = false;
+};
+
+// The items of a program, which all follow the application's layout direction.
+class TItemDirectory final : public QObject {
+    Q_OBJECT
+public:
+    static TItemDirectory& Of() {
+        static QPointer<TItemDirectory> Directory;
+        if (Directory.isNull())
+            Directory = new TItemDirectory;
+        return *Directory;
+    }
+
+    QList<SliderEditItemPrivate*> Items;
+
+private:
+    TItemDirectory() : QObject(QCoreApplication::instance()) {
+        connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this,
+                &TItemDirectory::DirectionChanged);
+    }
+
+    void DirectionChanged();
+};
 
 // The editor as the item hosts it: the editor keeps the value, named as Qt Quick Controls name
 // it, with moved() for the user's changes.
@@ -126,18 +188,15 @@ public:
         // range once they all have.
         SetClamping(false);
         SetFont(QGuiApplication::font());
-        connect(this, &SliderEditor::ValueChanged, q, &SliderEditItem::valueChanged);
-        connect(this, &SliderEditor::Moved, q, &SliderEditItem::moved);
-        connect(this, &SliderEditor::DownChanged, q, &SliderEditItem::pressedChanged);
-        connect(this, &SliderEditor::DisplayTextChanged, q, &SliderEditItem::displayTextChanged);
-        connect(this, &SliderEditor::EditingFinished, q, &SliderEditItem::editingFinished);
-        connect(this, &SliderEditor::ColorsChanged, q, &SliderEditItem::colorsChanged);
-        connect(q, &QQuickItem::enabledChanged, this, [this] { SetEnabled(q->isEnabled()); });
-        connect(q, &QQuickItem::widthChanged, this, &SliderEditItemPrivate::SizeChanged);
-        connect(q, &QQuickItem::heightChanged, this, &SliderEditItemPrivate::SizeChanged);
-        connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this,
-                &SliderEditItemPrivate::MirrorChanged);
+        TItemDirectory::Of().Items.append(this);
         q->installEventFilter(this);
+    }
+
+    // Before the item goes: nothing shared tells it of a change any more.
+    void Stop() {
+        TItemDirectory::Of().Items.removeOne(this);
+        if (!Palette.isNull())
+            Palette->Items.removeOne(this);
     }
 
     // --- The surface --------------------------------------------------------------------------
@@ -157,6 +216,25 @@ public:
             Next->forceActiveFocus(Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     void LookChanged() override { Q_EMIT q->lookChanged(); }
+
+    void Noticed(TEditorNotice Notice, double /*Value*/) override {
+        switch (Notice) {
+        case enValueChanged:
+            return Q_EMIT q->valueChanged();
+        case enMoved:
+            return Q_EMIT q->moved();
+        case enDownChanged:
+            return Q_EMIT q->pressedChanged();
+        case enDisplayTextChanged:
+            return Q_EMIT q->displayTextChanged();
+        case enEditingFinished:
+            return Q_EMIT q->editingFinished();
+        case enColorsChanged:
+            return Q_EMIT q->colorsChanged();
+        default:
+            return;
+        }
+    }
 
     TEditorField* Field() override {
         if (Input != nullptr)
@@ -226,20 +304,27 @@ public:
 
     // The item follows the palette of its window, and of the application without one.
     void WindowChanged(QQuickWindow* Window) {
-        disconnect(PaletteWatch);
-        if (Window != nullptr)
-            PaletteWatch = connect(Window, &QQuickWindow::paletteChanged, this,
-                                   &SliderEditItemPrivate::PaletteChanged);
+        if (!Palette.isNull())
+            Palette->Items.removeOne(this);
+        Palette = Window != nullptr ? TWindowPalette::Of(Window) : nullptr;
+        if (!Palette.isNull())
+            Palette->Items.append(this);
         PaletteChanged();
     }
 
-    // LayoutMirroring mirrors the item, and so does a right-to-left application.
+    // LayoutMirroring mirrors the item, and so does a right-to-left application. The item's own
+    // LayoutMirroring object, which tells whether it is mirrored and when that changes, is asked
+    // for only where the item or an item it is in uses LayoutMirroring: it costs every item
+    // some memory.
     void WatchMirroring() {
-        if (QQmlContext* Context = qmlContext(q)) {
-            Mirroring = QQmlProperty(q, QStringLiteral("LayoutMirroring.enabled"), Context);
-            if (Mirroring.isValid())
-                Mirroring.connectNotifySignal(this, SLOT(MirrorChanged()));
-        }
+        const QQmlAttachedPropertiesFunc Function = LayoutMirroringFunction();
+        if (Function != nullptr && Mirroring.isNull())
+            for (QQuickItem* Item = q; Item != nullptr; Item = Item->parentItem())
+                if (qmlAttachedPropertiesObject(Item, Function, false) != nullptr) {
+                    Mirroring = qmlAttachedPropertiesObject(q, Function, true);
+                    connect(Mirroring, SIGNAL(enabledChanged()), this, SLOT(MirrorChanged()));
+                    break;
+                }
         MirrorChanged();
     }
 
@@ -249,8 +334,8 @@ public:
     QJSValue TextFunction;
     QJSValue ValueFunction;
     QFont Font = QGuiApplication::font();
-    QMetaObject::Connection PaletteWatch;
-    QQmlProperty Mirroring;
+    QPointer<TWindowPalette> Palette;
+    QPointer<QObject> Mirroring;
     // The window's device pixel ratio as a whole number, read on this thread for the paint.
     int PaintScale = 1;
 
@@ -258,14 +343,11 @@ public Q_SLOTS:
     void SizeChanged() { Resized(qRound(q->width()), qRound(q->height())); }
 
     void PaletteChanged() {
-        const QQuickWindow* Window = q->window();
-        const QPalette Palette =
-            PaletteOf(Window != nullptr ? Window->property("palette").value<QObject*>() : nullptr);
-        SetPalette(&Palette);
+        SetPalette(!this->Palette.isNull() ? this->Palette->Palette() : nullptr);
     }
 
     void MirrorChanged() {
-        const bool Mirrored = (Mirroring.isValid() && Mirroring.read().toBool()) ||
+        const bool Mirrored = (!Mirroring.isNull() && Mirroring->property("enabled").toBool()) ||
                               QGuiApplication::layoutDirection() == Qt::RightToLeft;
         SetMirrored(Mirrored);
     }
@@ -286,6 +368,19 @@ protected:
     }
 };
 
+void TWindowPalette::Read() {
+    const auto* Window = static_cast<const QQuickWindow*>(parent());
+    Colors = PaletteOf(Window->property("palette").value<QObject*>());
+    Own = Colors != QGuiApplication::palette();
+    for (SliderEditItemPrivate* Item : std::as_const(Items))
+        Item->PaletteChanged();
+}
+
+void TItemDirectory::DirectionChanged() {
+    for (SliderEditItemPrivate* Item : std::as_const(Items))
+        Item->MirrorChanged();
+}
+
 SliderEditItem::SliderEditItem(QQuickItem* parent)
     : QQuickPaintedItem(parent), d(std::make_unique<SliderEditItemPrivate>(this)) {
     d->Start();
@@ -296,6 +391,7 @@ SliderEditItem::SliderEditItem(QQuickItem* parent)
 // The field goes first, then the editor with its control: it lets go of the item while the item
 // is whole.
 SliderEditItem::~SliderEditItem() {
+    d->Stop();
     if (d->Input != nullptr)
         d->Input->removeEventFilter(d.get());
     removeEventFilter(d.get());
@@ -322,6 +418,10 @@ void SliderEditItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickPaintedItem::itemChange(change, data);
     if (change == ItemSceneChange)
         d->WindowChanged(data.window);
+    if (change == ItemEnabledHasChanged)
+        d->SetEnabled(isEnabled());
+    if (change == ItemParentHasChanged && isComponentComplete())
+        d->WatchMirroring();
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         d->Repaint();
 }

@@ -89,14 +89,12 @@ public:
         q->setAttribute(Qt::WA_NoSystemBackground);
         // Moves are reported with no button held too.
         q->setMouseTracking(true);
-        connect(this, &SliderEditor::EditingFinished, q, &SliderEditWidget::editingFinished);
         SetFont(q->font());
         SyncPalette();
         SetLocale(q->locale());
         SetEnabled(q->isEnabled());
         Resized(q->width(), q->height());
         SyncFlags();
-        q->installEventFilter(this);
     }
 
     // The editor's field goes while the widget is whole: its loss of the focus asks the widget's
@@ -201,6 +199,12 @@ public:
     bool Focusable() const override { return q->focusPolicy() != Qt::NoFocus; }
     void MoveFocus(bool Forward) override { q->focusNextPrevChild(Forward); }
     void LookChanged() override { q->updateGeometry(); }
+    bool NoticesText() const override { return false; }
+    // The slider reports the value itself; the editor only the end of typing.
+    void Noticed(TEditorNotice Notice, double /*Value*/) override {
+        if (Notice == enEditingFinished)
+            Q_EMIT q->editingFinished();
+    }
 
     TEditorField* Field() override {
         if (Line == nullptr) {
@@ -262,11 +266,7 @@ public:
     }
 
     bool eventFilter(QObject* Watched, QEvent* E) override {
-        if (Watched == q)
-            return WidgetEvent(E);
-        if (Watched == Line)
-            return FieldEvent(E);
-        return false;
+        return Watched == Line && FieldEvent(E);
     }
 
     SliderEditWidget* const q;
@@ -295,7 +295,6 @@ SliderEditWidget::SliderEditWidget(Qt::Orientation orientation, QWidget* parent)
 // widget is whole.
 SliderEditWidget::~SliderEditWidget() {
     d->DropField();
-    removeEventFilter(d.get());
 }
 
 void SliderEditWidget::sliderChange(SliderChange change) {
@@ -420,7 +419,24 @@ bool SliderEditWidget::event(QEvent* event) {
     case QEvent::LayoutDirectionChange:
         d->SyncFlags();
         break;
+    case QEvent::Paint:
+    case QEvent::Resize:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (d->WidgetEvent(event))
+            return true;
+        break;
     default:
+        // Other events (a child's coming and going among them) may come while the editor is
+        // made or goes.
         break;
     }
     return QAbstractSlider::event(event);

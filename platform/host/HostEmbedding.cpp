@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-#include <optional>
+#include <memory>
 
 #include "platform/drawing/Graphics.h"
 #include "platform/host/private/HostApplication.h"
@@ -45,7 +45,7 @@ public:
     }
 
     QImage Picture(int Scale) {
-        const TSysColors* Previous = SelectSysColors(Colors ? &*Colors : nullptr);
+        const TSysColors* Previous = SelectSysColors(Colors.get());
         const QImage View = Events.Picture(Scale);
         SelectSysColors(Previous);
         return View;
@@ -55,7 +55,7 @@ public:
 
     void SetPalette(const QPalette* Palette) {
         if (Palette != nullptr)
-            Colors = HostSystemColorsOf(*Palette);
+            Colors = std::make_unique<TSysColors>(HostSystemColorsOf(*Palette));
         else
             Colors.reset();
     }
@@ -161,7 +161,7 @@ private:
     int Width = 0;
     int Height = 0;
     // The colours of the surface's palette, where it has one of its own.
-    std::optional<TSysColors> Colors;
+    std::unique_ptr<TSysColors> Colors;
     // The toolkit gave the surface the focus for a press that has not arrived yet.
     bool FocusByPress = false;
 };

@@ -3,7 +3,8 @@
 # Builds the API reference (which fails on any member without a comment) and checks it against
 # the public header: the class's page lists every property, slot and signal the header declares
 # and every protected function a subclass may override, each with its comment; the reference
-# shows the widget as a QAbstractSlider and names the slider's signals it emits; and every
+# shows the widget as a QAbstractSlider, names the slider's signals it emits and, on the class's
+# page, each member it inherits with Qt's reference of it; and every
 # picture a page shows was drawn.
 #
 #   check_docs.sh BUILD_DIR HTML_DIR HEADER
@@ -66,6 +67,15 @@ grep -q '<b>QAbstractSlider</b>' "$html/hierarchy.html" ||
     { echo "the hierarchy shows no QAbstractSlider"; failed=1; }
 for signal in valueChanged sliderPressed sliderMoved sliderReleased rangeChanged actionTriggered; do
     grep -q "$signal" "$html/index.html" || { echo "the main page names no $signal"; failed=1; }
+done
+
+# The class's page says what the widget inherits from QAbstractSlider, each member with a
+# pointer to Qt's own reference of it.
+for member in value minimum maximum singleStep pageStep orientation tracking sliderPosition \
+    sliderDown invertedAppearance invertedControls triggerAction valueChanged actionTriggered \
+    sliderPressed sliderMoved sliderReleased rangeChanged; do
+    grep -q "qabstractslider\.html#$member" "$page" ||
+        { echo "the class's page points to no Qt reference of $member"; failed=1; }
 done
 
 # Every picture shown is there, and the gallery shows the widget's looks.

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QThread>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,22 +47,7 @@ struct TSurfaceObject {
 // A surface that records what the editor asks of it, and each signal of the editor in order.
 class TProbeEditor final : private TSurfaceObject, public SliderEditor {
 public:
-    TProbeEditor() : SliderEditor(&Surface, Qt::Horizontal) {
-        const auto Record = [this](std::string Name) {
-            return [this, Name](auto... Values) {
-                std::string Entry = Name;
-                ((Entry += " " + std::to_string(static_cast<int>(Values))), ...);
-                Signals.push_back(Entry);
-            };
-        };
-        connect(this, &SliderEditor::ValueChanged, this, Record("value"));
-        connect(this, &SliderEditor::Moved, this, Record("moved"));
-        connect(this, &SliderEditor::SliderPressed, this, Record("pressed"));
-        connect(this, &SliderEditor::SliderMoved, this, Record("slider"));
-        connect(this, &SliderEditor::SliderReleased, this, Record("released"));
-        connect(this, &SliderEditor::EditingFinished, this, Record("finished"));
-        Resized(201, 36);
-    }
+    TProbeEditor() : SliderEditor(&Surface, Qt::Horizontal) { Resized(201, 36); }
 
     // Typed text as the field's user types it, one character at a time.
     void Type(const QString& Text) {
@@ -95,6 +81,21 @@ public:
     int Repaints = 0;
 
 protected:
+    // Each notice of the value's and of typing's, as QAbstractSlider's signals would be named.
+    void Noticed(TEditorNotice Notice, double Value) override {
+        static const std::map<TEditorNotice, std::string> kNames = {
+            {enValueChanged, "value"},      {enMoved, "moved"},
+            {enSliderPressed, "pressed"},   {enSliderMoved, "slider"},
+            {enSliderReleased, "released"}, {enEditingFinished, "finished"}};
+        const auto Name = kNames.find(Notice);
+        if (Name == kNames.end())
+            return;
+        const bool Valued =
+            Notice == enValueChanged || Notice == enMoved || Notice == enSliderMoved;
+        Signals.push_back(Name->second +
+                          (Valued ? " " + std::to_string(static_cast<int>(Value)) : ""));
+    }
+
     void Repaint() override { ++Repaints; }
     void TakeFocus(bool) override { TheField.Focused = false; }
     bool Focusable() const override { return true; }

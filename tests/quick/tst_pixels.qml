@@ -55,19 +55,18 @@ Item {
             compare(Reference.compareWithWidget(item, data.props), "")
         }
 
-        // Texts outside an 8-bit code page show their own characters and read back as set.
+        // Texts outside an 8-bit code page read back as set and show as the widget shows them
+        // (whose own test sees them differ from '?' in their place).
         function test_textsInAnyScript() {
-            let item = createTemporaryObject(maker, root, { value: 5, suffix: "?",
-                                                            orientation: Qt.Horizontal })
+            let item = createTemporaryObject(maker, root, { value: 5, orientation: Qt.Horizontal })
             item.width = item.implicitWidth
             item.height = item.implicitHeight
-            waitForRendering(item)
-            let replaced = grabImage(item)
             for (let suffix of [" µs", " Ω", "°", " Гц", "度"]) {
                 item.suffix = suffix
                 compare(item.displayText, "5" + suffix)
                 waitForRendering(item)
-                verify(!grabImage(item).equals(replaced), suffix)
+                compare(Reference.compareWithWidget(item, { orientation: Qt.Horizontal, value: 5,
+                                                            suffix: suffix }), "", suffix)
             }
             item.specialValueText = "Выкл"
             item.value = item.from

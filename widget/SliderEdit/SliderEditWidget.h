@@ -67,6 +67,28 @@ class SliderEditWidgetPrivate;
  *
  * More pictures, one for each look the properties and the user give it, are in the
  * @ref gallery "gallery".
+ *
+ * <h3>What the widget inherits from QAbstractSlider</h3>
+ *
+ * The slider's own members are the widget's value, range and steps; Qt's reference of
+ * [QAbstractSlider](https://doc.qt.io/qt-6/qabstractslider.html) describes each in full.
+ *
+ * | Inherited | What it is for this widget | Qt's reference |
+ * |---|---|---|
+ * | `value`, `setValue()` | the value the readout shows and the thumb stands at; set values are moved into the range | [value](https://doc.qt.io/qt-6/qabstractslider.html#value-prop) |
+ * | `minimum`, `maximum`, `setRange()` | the range: the ends of the ruler, of the keys' and the buttons' steps and of typed values; -128..127 by default | [minimum](https://doc.qt.io/qt-6/qabstractslider.html#minimum-prop), [maximum](https://doc.qt.io/qt-6/qabstractslider.html#maximum-prop), [setRange()](https://doc.qt.io/qt-6/qabstractslider.html#setRange) |
+ * | `singleStep` | the step of the arrow keys, the spin buttons and each notch of the wheel; 1 by default | [singleStep](https://doc.qt.io/qt-6/qabstractslider.html#singleStep-prop) |
+ * | `pageStep` | the step of Page Up and Page Down, and of the arrows, the buttons and the wheel with Shift; 10 by default | [pageStep](https://doc.qt.io/qt-6/qabstractslider.html#pageStep-prop) |
+ * | `orientation`, `setOrientation()` | the layout: the readout beside the ruler (Qt::Horizontal) or above it (Qt::Vertical, the default) | [orientation](https://doc.qt.io/qt-6/qabstractslider.html#orientation-prop) |
+ * | `tracking` | on (the default): a drag changes the value at every move; off: the value changes once, when the thumb is let go | [tracking](https://doc.qt.io/qt-6/qabstractslider.html#tracking-prop) |
+ * | `sliderPosition`, `isSliderDown()` | where the thumb is while it is dragged, and whether it is | [sliderPosition](https://doc.qt.io/qt-6/qabstractslider.html#sliderPosition-prop), [sliderDown](https://doc.qt.io/qt-6/qabstractslider.html#sliderDown-prop) |
+ * | `invertedAppearance` | the minimum at the right end of the ruler (or at the top) | [invertedAppearance](https://doc.qt.io/qt-6/qabstractslider.html#invertedAppearance-prop) |
+ * | `invertedControls` | the keys and the wheel step the other way; Home and End stay | [invertedControls](https://doc.qt.io/qt-6/qabstractslider.html#invertedControls-prop) |
+ * | `triggerAction()` | takes a step or goes to an end as the user would, with actionTriggered() first | [triggerAction()](https://doc.qt.io/qt-6/qabstractslider.html#triggerAction) |
+ * | `valueChanged()` | every change of the value, the user's or the program's, once | [valueChanged()](https://doc.qt.io/qt-6/qabstractslider.html#valueChanged) |
+ * | `actionTriggered()` | before each change the user makes, with the action | [actionTriggered()](https://doc.qt.io/qt-6/qabstractslider.html#actionTriggered) |
+ * | `sliderPressed()`, `sliderMoved()`, `sliderReleased()` | around a drag of the thumb: taken, moved (to where), let go | [sliderPressed()](https://doc.qt.io/qt-6/qabstractslider.html#sliderPressed), [sliderMoved()](https://doc.qt.io/qt-6/qabstractslider.html#sliderMoved), [sliderReleased()](https://doc.qt.io/qt-6/qabstractslider.html#sliderReleased) |
+ * | `rangeChanged()` | a new range, with its ends | [rangeChanged()](https://doc.qt.io/qt-6/qabstractslider.html#rangeChanged) |
  */
 class SLIDEREDIT_EXPORT SliderEditWidget : public QAbstractSlider {
     Q_OBJECT
