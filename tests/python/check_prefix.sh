@@ -3,8 +3,8 @@
 # The PyQt6 module installed into a prefix of one's own, as a Python programmer installs it from
 # a build: the library's and the module's components into a fresh prefix, then Debian's python3
 # with nothing but PYTHONPATH (no LD_LIBRARY_PATH) imports the module, makes a widget, and loads
-# a Designer form through the uic plugin installed beside it, given to PyQt6.uic by
-# widgetPluginPath. The module finds the library by its run path, relative to its own folder.
+# a Designer form and compiles it through the uic plugin installed beside it, given to PyQt6.uic
+# by widgetPluginPath. The module finds the library by its run path, relative to its own folder.
 #
 #   check_prefix.sh BUILD_DIR WORK_DIR FORM
 set -euo pipefail
@@ -48,5 +48,9 @@ gain.setValue(-6)
 assert gain.text() == '-6 dB', gain.text()
 dialog = uic.loadUi(form)
 assert type(dialog.level) is SliderEditWidget, type(dialog.level)
+# Compiled as pyuic6 would, from Python, which is given the plugin's folder.
+with open(form) as ui, open(os.path.join(os.environ['HOME'], 'level_form.py'), 'w') as module:
+    uic.compileUi(ui, module)
 print('the module and its uic plugin work from the prefix')
 EOF
+grep -x 'from slideredit import SliderEditWidget' "$work/level_form.py"
