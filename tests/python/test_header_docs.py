@@ -4,9 +4,10 @@ declaration of a .sip file takes, what it reports as undocumented, and the keywo
 gives the stubs' constructors. A small class of its own shows each rule, whether or not the
 widget's header uses it today."""
 
-import importlib.util
 import os
 import re
+import runpy
+import types
 
 import pytest
 
@@ -101,10 +102,7 @@ class Gauge(QtWidgets.QWidget):
 
 @pytest.fixture(scope='module')
 def header_docs():
-    spec = importlib.util.spec_from_file_location('header_docs', SOURCE)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(SOURCE))
 
 
 @pytest.fixture
