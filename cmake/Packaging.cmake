@@ -7,6 +7,7 @@
 #   libslideredit-dev   what a program needs to build against it, the Designer plugin included
 #   qml6-module-slideredit  the QML module SliderEdit (quick/), in Qt 6's QML folder
 #   python3-slideredit  the PyQt6 module slideredit (python/), in Debian's Python folder
+#   libslideredit-doc   the library's API reference (docs/), registered with doc-base
 #
 # The two library packages carry the library's own version (SLIDEREDIT_VERSION), and the
 # run-time package's name follows its major version (SLIDEREDIT_RUNTIME_PACKAGE); see the top
@@ -23,6 +24,11 @@ endif()
 if(TARGET slideredit_python)
     list(APPEND CPACK_COMPONENTS_ALL python3-slideredit)
     list(APPEND SLIDEREDIT_LIBRARY_PACKAGES python3-slideredit)
+endif()
+get_property(SLIDEREDIT_REFERENCE_INSTALLED GLOBAL PROPERTY SLIDEREDIT_REFERENCE_INSTALLED)
+if(SLIDEREDIT_REFERENCE_INSTALLED)
+    list(APPEND CPACK_COMPONENTS_ALL libslideredit-doc)
+    list(APPEND SLIDEREDIT_LIBRARY_PACKAGES libslideredit-doc)
 endif()
 set(CPACK_PACKAGE_NAME slideredit)
 # The program's version, which CPack 3.25 gives every package it makes; the library packages
@@ -62,8 +68,12 @@ if(DPKG_PROGRAM)
         COMMAND_ERROR_IS_FATAL ANY)
     foreach(package ${SLIDEREDIT_LIBRARY_PACKAGES})
         string(TOUPPER ${package} component)
+        set(architecture ${SLIDEREDIT_DEB_ARCHITECTURE})
+        if(package STREQUAL libslideredit-doc)
+            set(architecture all)
+        endif()
         set(CPACK_DEBIAN_${component}_FILE_NAME
-            ${package}_${SLIDEREDIT_VERSION}_${SLIDEREDIT_DEB_ARCHITECTURE}.deb)
+            ${package}_${SLIDEREDIT_VERSION}_${architecture}.deb)
     endforeach()
 endif()
 string(TOUPPER ${SLIDEREDIT_RUNTIME_PACKAGE} SLIDEREDIT_RUNTIME_COMPONENT)
@@ -158,14 +168,32 @@ SliderEditWidget), its type stubs, and a widget plugin for PyQt6.uic with
 which forms saved in Qt Designer load and compile with the widget.")
 endif()
 
+# libslideredit-doc: the reference's pages and pictures in /usr/share/doc/slideredit/html, the
+# same on every architecture, and their registration with doc-base, whose own dpkg trigger
+# registers and removes it. Doxygen's jquery.js (jQuery with the parts of jQuery UI and the menu
+# plugin its pages use, which Debian's libjs-jquery does not hold) stays: lintian knows it
+# beside Doxygen's doxygen.css.
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_PACKAGE_NAME libslideredit-doc)
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_PACKAGE_SECTION doc)
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_DESCRIPTION
+    "integer editor widget for Qt 6 programs - API reference
+The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
+Widgets programs: a numeric readout, two spin buttons, a reset button
+marked 0, and a ruler with ticks under a raised thumb that can be dragged.
+Its value follows the mouse, the wheel and the keyboard.
+.
+This package holds the API reference of the widget and of its QML type
+SliderEdit in HTML, with pictures of the widget in its states.")
+
 # What CPack cannot write, its post-build step does: the library packages' version, the
 # Multi-Arch field, no maintainer scripts where the ldconfig trigger does their work, and the C
 # library that packed relocations need.
 set(CPACK_SLIDER_LIBRARY_PACKAGES ${SLIDEREDIT_LIBRARY_PACKAGES})
 set(CPACK_SLIDER_LIBRARY_VERSION ${SLIDEREDIT_VERSION})
 set(CPACK_SLIDER_MULTI_ARCH_SAME ${SLIDEREDIT_LIBRARY_PACKAGES})
-# The Python module has the same name on every architecture.
-list(REMOVE_ITEM CPACK_SLIDER_MULTI_ARCH_SAME python3-slideredit)
+# The Python module has the same name on every architecture; the reference is for all of them.
+list(REMOVE_ITEM CPACK_SLIDER_MULTI_ARCH_SAME python3-slideredit libslideredit-doc)
 set(CPACK_SLIDER_LDCONFIG_TRIGGERED ${SLIDEREDIT_RUNTIME_PACKAGE})
 # It looks for binaries with packed relocations, which need a later libc6 than their symbols say.
 set(CPACK_SLIDER_READELF ${CMAKE_READELF})

@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 """How sip-build builds the slideredit module: PyQt6's .sip files are taken from the PyQt6
 the interpreter imports, and the widget library's header and shared library may be looked for
-in folders of one's own (a build tree) before the system's:
+in folders of one's own (a build tree) before the system's, and the .sip files may be taken
+from another folder (the build's copies, which carry the headers' documentation as docstrings):
 
-    sip-build --qmake /usr/bin/qmake6 --slideredit-include-dir DIR --slideredit-library-dir DIR
+    sip-build --qmake /usr/bin/qmake6 --slideredit-include-dir DIR --slideredit-library-dir DIR \
+        --slideredit-sip-dir DIR
 """
 
 import os
@@ -23,6 +25,9 @@ class SliderEditProject(PyQtProject):
         options.append(
             Option('slideredit_library_dirs', option_type=list,
                    help="look for libslideredit.so in DIR", metavar="DIR"))
+        options.append(
+            Option('slideredit_sip_dir',
+                   help="take the .sip files from DIR rather than sip/", metavar="DIR"))
         return options
 
     def apply_user_defaults(self, tool):
@@ -36,6 +41,8 @@ class SliderEditProject(PyQtProject):
             raise UserException("PyQt6's .sip files are not in " + pyqt_bindings +
                                 " (Debian's pyqt6-dev has them)")
         self.sip_include_dirs.append(pyqt_bindings)
+        if self.slideredit_sip_dir:
+            self.sip_files_dir = os.path.abspath(self.slideredit_sip_dir)
         super().apply_user_defaults(tool)
 
     def update(self, tool):

@@ -14,7 +14,7 @@ packages=(
     dbus at-spi2-core libatspi2.0-dev
     abigail-tools
     python3-dev sip-tools python3-pyqtbuild pyqt6-dev python3-pyqt6 python3-pyqt6.sip
-    pyqt6-dev-tools python3-pytest
+    pyqt6-dev-tools python3-pytest python3-mypy
     qt6-declarative-dev qml-qt6 qml6-module-qtquick qml6-module-qtqml-workerscript
     qml6-module-qttest qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-templates qml6-module-qtquick-layouts
@@ -24,7 +24,8 @@ packages=(
 # qt6-tools-dev: the Designer plugin's interface and QUiLoader for its tests; QUiLoader's CMake
 # package needs Qt's OpenGL one, which qt6-tools-dev does not bring. doxygen: the API reference.
 # python3-dev to pytest: the PyQt6 module (python/), built by sip-build and PyQt-builder against
-# PyQt6's .sip files, its forms through pyuic6, and its tests.
+# PyQt6's .sip files, its forms through pyuic6, and its tests; python3-mypy checks the Python
+# examples and the README's Python against the module's type stubs.
 # abigail-tools: the widget library's binary interface against its baseline.
 # qt6-declarative-dev to qml6-module-qtquick-layouts: the QML module (quick/), its Qt Quick Test
 # cases, the qml tool that runs its example, and what `import QtQuick` and Qt Quick Controls need

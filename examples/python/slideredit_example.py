@@ -29,7 +29,9 @@ def main():
     vertical = SliderEditWidget(Qt.Orientation.Vertical, minimum=-100, maximum=100,
                                 tickStyle=SliderEditWidget.TickStyle.MinMaxTicks,
                                 accessibleName='Level, upright')
-    spin_box = QSpinBox(minimum=-100, maximum=100)
+    # PyQt6 takes QSpinBox's properties as keyword arguments too, but its stubs do not say so.
+    spin_box = QSpinBox()
+    spin_box.setRange(-100, 100)
     label = QLabel(f'Level: {horizontal.value()}')
 
     # Each widget hands its changes on; setting an unchanged value emits nothing, so the round

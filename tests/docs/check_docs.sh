@@ -4,14 +4,16 @@
 # the public header: the class's page lists every property, slot and signal the header declares
 # and every protected function a subclass may override, each with its comment; the reference
 # shows the widget as a QAbstractSlider, names the slider's signals it emits and, on the class's
-# page, each member it inherits with Qt's reference of it; and every
-# picture a page shows was drawn.
+# page, each member it inherits with Qt's reference of it; every picture a page shows was drawn;
+# and each picture committed for the README (docs/images/) is the one the reference draws of the
+# same name.
 #
-#   check_docs.sh BUILD_DIR HTML_DIR HEADER
+#   check_docs.sh BUILD_DIR HTML_DIR HEADER [IMAGES_DIR]
 set -euo pipefail
 build=$1
 html=$2
 header=$3
+images=${4:-}
 
 cmake --build "$build" --target docs
 page=$html/classSliderEditWidget.html
@@ -92,5 +94,16 @@ echo "pictures shown: $pictures; in the gallery: $(wc -w <<<"$shown")"
 for look in vertical-default ticks-none ticks-minmax focus pressed-inc dark-scheme suffix editing; do
     grep -q -- "$look" <<<"$shown" || { echo "the gallery shows no $look"; failed=1; }
 done
+# The README's pictures, drawn by the same code.
+if [ -n "$images" ]; then
+    for picture in "$images"/*.png; do
+        if ! cmp -s "$picture" "$html/$(basename "$picture")"; then
+            echo "$picture is not the reference's $(basename "$picture"): copy" \
+                "$html/$(basename "$picture") over it"
+            failed=1
+        fi
+    done
+    echo "README pictures: $(find "$images" -name '*.png' | wc -l)"
+fi
 [ "$failed" -eq 0 ] && echo "docs: the reference matches the header"
 exit "$failed"

@@ -17,6 +17,9 @@
 # libslideredit2: the Python example, a Designer form loaded by PyQt6.uic and compiled by pyuic6,
 # and the module's tests, all run by Debian's python3 with nothing of the build in their
 # environment; then both purged.
+# qml6-module-slideredit and libslideredit-doc (the API reference, registered with doc-base)
+# have scripts of their own, which run last: tests/package/check_qml_module.sh and
+# tests/package/check_doc_package.sh.
 #
 #   tests/package/check_package.sh [BUILD_DIR]     (default: build-package)
 set -euo pipefail
@@ -584,9 +587,12 @@ check installed_libraries
 check python_fields
 check installed_python
 check cmake_install
-# The QML module's package, qml6-module-slideredit, has a script of its own.
+# The QML module's package, qml6-module-slideredit, and the reference's, libslideredit-doc,
+# have scripts of their own.
 qml_module() { bash tests/package/check_qml_module.sh "$build"; }
 check qml_module
+doc_package() { bash tests/package/check_doc_package.sh "$build"; }
+check doc_package
 
 echo "package: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

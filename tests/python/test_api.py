@@ -221,3 +221,30 @@ def test_the_type_stubs_describe_the_module():
     assert bound - stubbed == set()
     (validate,) = [n for n in widget.body if getattr(n, 'name', None) == 'validate']
     assert 'typing.Tuple[QtGui.QValidator.State, str, int]' in ast.unparse(validate.returns)
+
+
+def test_the_stubs_constructors_take_what_the_constructors_take():
+    stubs = os.path.join(os.path.dirname(slideredit.__file__), 'slideredit.pyi')
+    tree = ast.parse(open(stubs, encoding='utf-8').read())
+    stubbed = {n.name: n for n in tree.body if isinstance(n, ast.ClassDef)}
+    classes = [c for c in vars(slideredit).values() if isinstance(c, type)]
+    assert SliderEditWidget in classes
+    for cls in classes:
+        inits = [n for n in stubbed[cls.__name__].body
+                 if isinstance(n, ast.FunctionDef) and n.name == '__init__']
+        # The class's own writable properties and signals, as its meta-object has them; the
+        # bases' fall to **kwargs.
+        meta = cls.staticMetaObject
+        own = {meta.property(i).name() for i in range(meta.propertyOffset(), meta.propertyCount())
+               if meta.property(i).isWritable()}
+        own |= {bytes(meta.method(i).name()).decode()
+                for i in range(meta.methodOffset(), meta.methodCount())
+                if meta.method(i).methodType() == meta.method(i).MethodType.Signal}
+        assert inits
+        for init in inits:
+            assert {a.arg for a in init.args.kwonlyargs} == own, cls.__name__
+            assert ast.unparse(init.args.kwarg.annotation) == 'typing.Any'
+    inits = [n for n in stubbed['SliderEditWidget'].body
+             if isinstance(n, ast.FunctionDef) and n.name == '__init__']
+    keywords = {a.arg: ast.unparse(a.annotation) for a in inits[1].args.kwonlyargs}
+    assert (keywords['suffix'], keywords['editingFinished']) == ('str', 'PYQT_SLOT')
