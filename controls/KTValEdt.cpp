@@ -171,6 +171,45 @@ void TSliderEdit::ReadoutChanged() {
     Invalidate();
 }
 
+namespace {
+
+// FNV-1a over bytes: the kept backdrops tell a host's ticks and caption by it.
+uint64_t Digest(const void* Bytes, size_t Size, uint64_t Hash = 14695981039346656037ull) {
+    const auto* B = static_cast<const unsigned char*>(Bytes);
+    for (size_t I = 0; I < Size; ++I)
+        Hash = (Hash ^ B[I]) * 1099511628211ull;
+    return Hash;
+}
+
+} // namespace
+
+void TSliderEdit::SetRulerTicks(std::optional<TRulerTicks> Ticks) {
+    if (FRulerTicks == Ticks)
+        return;
+    FRulerTicks = std::move(Ticks);
+    FRulerTicksDigest = 0;
+    if (FRulerTicks) {
+        const TRulerTicks& T = *FRulerTicks;
+        uint64_t Hash = Digest(T.Long.data(), T.Long.size() * sizeof(double));
+        Hash = Digest(T.Short.data(), T.Short.size() * sizeof(double), Hash);
+        const size_t Counts[] = {T.Long.size(), T.Short.size(), T.ClassicShort ? 1u : 0u};
+        FRulerTicksDigest = Digest(Counts, sizeof Counts, Hash) | 1;
+    }
+    Invalidate();
+}
+
+void TSliderEdit::SetReadoutAlignment(UINT Format) {
+    StoreAndRepaint(FReadoutAlignment, Format & (DT_LEFT | DT_CENTER | DT_RIGHT));
+}
+
+void TSliderEdit::SetResetCaption(const String& Caption) {
+    if (FResetCaption == Caption)
+        return;
+    FResetCaption = Caption;
+    FResetCaptionDigest = Caption == "0" ? 0 : Digest(Caption.data(), Caption.size()) | 1;
+    Invalidate();
+}
+
 void TSliderEdit::UserRequest(TUserRequest Request, bool /*Decrease*/, int Value) {
     if (Request != urRelease && Request != urDragPastEnd)
         SetValue(Value);

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/components/Controls.h"
 #include "platform/drawing/Canvas.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/drawing/Text.h"
 
 enum TRulerDirection { rdHorizontal, rdVertical };
 enum TTickStyle { tsNone, tsMinMax, tsAll };
@@ -43,6 +45,16 @@ struct TTickLayout {
 };
 
 class TSliderEdit;
+
+// The ruler's ticks as a host places them, on a ruler whose positions stand for values on a scale
+// of the host's: fractions of the track from the minimum's end, each 0 to 1.
+struct TRulerTicks {
+    std::vector<double> Long;  // drawn as the long ticks, the ends among them
+    std::vector<double> Short; // drawn as the short ticks, unless ClassicShort
+    // The short ticks at every tenth of the groove, as the classic ruler draws them.
+    bool ClassicShort = false;
+    bool operator==(const TRulerTicks&) const = default;
+};
 
 // What the user's input asks of the value (TSliderEdit::UserRequest).
 enum TUserRequest {
@@ -181,6 +193,14 @@ public:
     TRect ReadoutRect() const;
     // The readout's text changed without a change of Value: it is painted afresh.
     void ReadoutChanged();
+    // Ticks of a host's own scale in place of the classic ones (ends, zero, tenths); nothing
+    // brings the classic ones back.
+    void SetRulerTicks(std::optional<TRulerTicks> Ticks);
+    // How the readout's text lies across it: DT_LEFT, DT_CENTER (the classic readout's) or
+    // DT_RIGHT.
+    void SetReadoutAlignment(UINT Format);
+    // The reset button's caption, UTF-8; "0" unless a host says otherwise.
+    void SetResetCaption(const String& Caption);
 
     // The travel of the thumb in pixels; zero or negative when the control is too small.
     int TrackLength() const;
@@ -306,6 +326,8 @@ private:
     bool PaintRulerTop(TCanvas* Canvas, TRect Rect, bool ShowFocusDots);
     // One tick: two strokes of Length pixels, either side of the groove's middle.
     void DrawTick(TCanvas* Canvas, int64_t Along, int64_t Middle, int64_t Length) const;
+    // The ticks a host placed, over the classic ones' groove and middle.
+    void DrawRulerTicks(TCanvas* Canvas, const TRect& Groove, const TTickLayout& Ticks);
     void DrawFocusDots(TCanvas* Canvas);
 
     // Input.
@@ -357,6 +379,13 @@ private:
     bool FMirrored = false;
     // What the last paint over a kept backdrop left in FBitmap: the backdrop's serial number (0
     // for none), FBitmap's change count after it, and the parts it drew over the backdrop.
+    std::optional<TRulerTicks> FRulerTicks;
+    // A digest of FRulerTicks and of the reset caption, for the kept backdrops' key; 0 for the
+    // classic ones.
+    uint64_t FRulerTicksDigest = 0;
+    uint64_t FResetCaptionDigest = 0;
+    UINT FReadoutAlignment = DT_CENTER;
+    String FResetCaption = "0";
     uint64_t FBackdropSerial = 0;
     uint64_t FBackdropChanges = 0;
     TRect FPaintedThumb;

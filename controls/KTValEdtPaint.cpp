@@ -128,6 +128,7 @@ struct TSliderEdit::TBackdropKey {
     int BevelStyle = 0, BevelWidth = 0, BorderWidth = 0;
     int Direction = 0, DisplayWidth = 0, SpinBtnHeight = 0, NumHeight = 0, SliderWidth = 0;
     int TickStyle = 0, Pressed = 0;
+    uint64_t RulerTicks = 0, ResetCaption = 0;
     TTrack Track;
     TColor Background = 0, NumBackground = 0, Ruler = 0, TickMarks = 0;
     TColor BtnFace = 0, BtnText = 0, BtnHighlight = 0, BtnShadow = 0, WindowFrame = 0;
@@ -244,6 +245,8 @@ TSliderEdit::TBackdropKey TSliderEdit::BackdropKey() const {
     K.NumHeight = NumHeight();
     K.SliderWidth = FSliderWidth;
     K.TickStyle = FTickStyle;
+    K.RulerTicks = FRulerTicksDigest;
+    K.ResetCaption = FResetCaptionDigest;
     K.Pressed =
         FPressed == ppIncrease || FPressed == ppDecrease || FPressed == ppReset ? FPressed : ppNone;
     K.Track = Track();
@@ -470,7 +473,7 @@ void TSliderEdit::MirrorPicture(TBitmap* Picture) {
 void TSliderEdit::PaintReadoutText(TCanvas* Canvas, TRect Readout) {
     Canvas->Brush()->SetColor(FColors->NumBackground());
     Canvas->Font()->Assign(Font());
-    DrawTextRect(Canvas, ReadoutText(), Readout, kCentredLine);
+    DrawTextRect(Canvas, ReadoutText(), Readout, DT_SINGLELINE | DT_VCENTER | FReadoutAlignment);
 }
 
 void TSliderEdit::PaintDisplay(TCanvas* Canvas, TRect Rect, bool WithText) {
@@ -521,7 +524,7 @@ void TSliderEdit::PaintZeroCaption(TCanvas* Canvas, TRect Button) {
     F->SetStyle({});
     F->SetColor(clBtnText);
     Canvas->Brush()->SetStyle(bsClear);
-    DrawTextUtf8(Canvas->Handle(), "0", &Button, kCentredLine);
+    DrawTextUtf8(Canvas->Handle(), FResetCaption, &Button, kCentredLine);
     Canvas->Brush()->SetStyle(bsSolid);
 }
 
@@ -594,8 +597,11 @@ void TSliderEdit::PaintRulerBase(TCanvas* Canvas, TRect Rect) {
     Canvas->Pen()->SetColor(clBlack);
     Canvas->Rectangle(Inset(Groove, 1));
 
-    // Long ticks, two pixels wide
     Canvas->Pen()->SetColor(FColors->TickMarks());
+    if (FRulerTicks && FTickStyle != tsNone)
+        return DrawRulerTicks(Canvas, Groove, Ticks);
+
+    // Long ticks, two pixels wide
     Canvas->Pen()->SetWidth(2);
     for (int I = 0; I < Ticks.LongCount; ++I)
         DrawTick(Canvas, Ticks.Long[I], Ticks.Middle, Ticks.LongLength);
@@ -604,6 +610,39 @@ void TSliderEdit::PaintRulerBase(TCanvas* Canvas, TRect Rect) {
     Canvas->Pen()->SetWidth(1);
     for (int I = 0; I < Ticks.ShortCount; ++I)
         DrawTick(Canvas, Ticks.Short[I], Ticks.Middle, 3);
+}
+
+// A fraction of the track lies where the thumb's value would: from the groove's start as the zero
+// tick, rounded half to even; the short ticks at tenths keep the classic ruler's places.
+void TSliderEdit::DrawRulerTicks(TCanvas* Canvas, const TRect& Groove, const TTickLayout& Ticks) {
+    const bool Horizontal = FRulerDirection == rdHorizontal;
+    const int64_t Start = Horizontal ? Groove.Left : Groove.Top;
+    const int64_t End = Horizontal ? Groove.Right : Groove.Bottom;
+    const int64_t Length = std::max(TrackLength(), 0);
+    const auto Along = [&](double Fraction) {
+        int64_t Pos = static_cast<int64_t>(
+            std::nearbyint(std::clamp(Fraction, 0.0, 1.0) * static_cast<double>(Length)));
+        if (FInvertedRuler)
+            Pos = Length - Pos;
+        return Horizontal ? Start + 1 + Pos : End - 1 - Pos;
+    };
+    const TRulerTicks& T = *FRulerTicks;
+
+    // Long ticks, two pixels wide
+    Canvas->Pen()->SetWidth(2);
+    for (const double F : T.Long)
+        DrawTick(Canvas, Along(F), Ticks.Middle, Ticks.LongLength);
+    if (FTickStyle != tsAll)
+        return;
+
+    // Short ticks, one pixel wide and 3 long
+    Canvas->Pen()->SetWidth(1);
+    if (T.ClassicShort)
+        for (int I = 0; I < Ticks.ShortCount; ++I)
+            DrawTick(Canvas, Ticks.Short[I], Ticks.Middle, 3);
+    else
+        for (const double F : T.Short)
+            DrawTick(Canvas, Along(F), Ticks.Middle, 3);
 }
 
 // The focus frame and the thumb over it. The pen is one pixel wide here.

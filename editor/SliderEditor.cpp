@@ -21,6 +21,7 @@
 #include <type_traits>
 
 #include "controls/KTValEdt.h"
+#include "editor/ValueScale.h"
 #include "platform/components/Forms.h"
 #include "platform/host/HostEmbedding.h"
 
@@ -34,6 +35,10 @@ TColor ToTColor(const QColor& Color) {
 QColor FromRgb(uint32_t Rgb) {
     return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
 }
+
+// The control's positions on a ruler of a scale of the editor's: the ruler's length in steps fine
+// enough that a pixel of any screen's ruler is many of them.
+constexpr int kRulerSteps = 1 << 20;
 
 // The nearest int, halves to even; NaN is 0 and the ends of the range hold what lies beyond.
 int ToInt(double Value) {
@@ -148,13 +153,15 @@ public:
 
     // --- The value ----------------------------------------------------------------------------
 
-    // Into the range, the upper end last; NaN is no value and goes to the minimum.
+    // Rounded to the decimals kept, then into the range, the upper end last; NaN is no value and
+    // goes to the minimum.
     double Clamped(double V) const {
         if (std::isnan(V))
             V = Minimum;
+        V = q->Rounded(V);
         if (!Clamping)
             return V;
-        return std::min(std::max(V, Minimum), Maximum);
+        return std::min(std::max(V, q->Minimum()), q->Maximum());
     }
 
     // Stores a value already in range and shows it; User: the user's change, which is Moved.
@@ -164,12 +171,70 @@ public:
             return;
         }
         Value = V;
-        if (!Down || Tracking)
-            Position = V;
         ShowValue();
         q->Noticed(enValueChanged, V);
         if (User)
             q->Noticed(enMoved, V);
+    }
+
+    // --- The ruler ----------------------------------------------------------------------------
+
+    // The ruler's ends: the range, or the soft range within it.
+    TValueScale RulerScale() const {
+        const double Min = q->Minimum();
+        const double Max = std::max(Min, q->Maximum());
+        TValueScale Scale;
+        Scale.Minimum = std::isnan(SoftMinimum) ? Min : std::clamp(SoftMinimum, Min, Max);
+        Scale.Maximum = std::isnan(SoftMaximum) ? Max : std::clamp(SoftMaximum, Min, Max);
+        if (Scale.Maximum < Scale.Minimum)
+            Scale.Maximum = Scale.Minimum;
+        Scale.Kind = ScaleKind;
+        Scale.Exponent = Exponent;
+        return Scale;
+    }
+
+    // The control's own positions are the values themselves where those are whole numbers on a
+    // plain linear ruler over the whole range: its pixels are then the classic control's.
+    bool DirectRuler() const {
+        constexpr double Low = std::numeric_limits<int>::min();
+        constexpr double High = std::numeric_limits<int>::max();
+        const double Min = q->Minimum();
+        const double Max = q->Maximum();
+        // A soft end at or beyond the range's own is none.
+        const bool Soft = SoftMinimum > Min || SoftMaximum < Max;
+        return Decimals == 0 && ScaleKind == TScaleKind::Linear && Exponent == 1 && !Soft &&
+               Min >= Low && Min <= High && Max >= Low && Max <= High;
+    }
+
+    int RulerPosition(double V) const {
+        if (Direct)
+            return ToInt(V);
+        return ToInt(RulerScale().FractionOf(V) * kRulerSteps);
+    }
+
+    // The value at one of the control's positions, as the editor keeps it.
+    double ValueAtRuler(int R) const {
+        if (Direct)
+            return R;
+        return q->Rounded(RulerScale().ValueAt(static_cast<double>(R) / kRulerSteps));
+    }
+
+    // The ruler's ticks follow its scale; the classic ones stand where the positions are the
+    // values.
+    void LayoutRuler() {
+        RulerDirty = false;
+        Direct = DirectRuler();
+        if (Direct && !(TickInterval > 0)) {
+            Guard([&] { Control->SetRulerTicks(std::nullopt); });
+            return;
+        }
+        const TValueScale Scale = RulerScale();
+        TScaleTicks Ticks = ScaleTicks(Scale, TickInterval);
+        TRulerTicks Ruler;
+        Ruler.Long = std::move(Ticks.Long);
+        Ruler.Short = std::move(Ticks.Short);
+        Ruler.ClassicShort = Scale.Kind == TScaleKind::Linear && !(TickInterval > 0);
+        Guard([&] { Control->SetRulerTicks(std::move(Ruler)); });
     }
 
     // The control shows the range and the position; the readout's text follows.
@@ -177,17 +242,28 @@ public:
         const double Min = q->Minimum();
         const double Max = q->Maximum();
         const double Shown = q->Position();
-        if (Min == ShownMinimum && Max == ShownMaximum && Shown == ShownPosition)
+        const bool Moved = Shown != ShownPosition;
+        if (Min != ShownMinimum || Max != ShownMaximum)
+            RulerDirty = true;
+        if (!RulerDirty && !Moved)
             return;
         ShownMinimum = Min;
         ShownMaximum = Max;
         ShownPosition = Shown;
+        if (RulerDirty)
+            LayoutRuler();
         Sync([&] {
-            Control->SetMinValue(ToInt(Min));
-            Control->SetMaxValue(ToInt(Max));
-            Control->SetValue(ToInt(Shown));
+            Control->SetMinValue(Direct ? ToInt(Min) : 0);
+            Control->SetMaxValue(Direct ? ToInt(Max) : kRulerSteps);
+            Control->SetValue(RulerPosition(Shown));
         });
         TextChanged();
+    }
+
+    // A property of the ruler changed: it is laid out again when next shown.
+    void RulerChanged() {
+        RulerDirty = true;
+        ShowValue();
     }
 
     // --- The readout's text -------------------------------------------------------------------
@@ -224,7 +300,8 @@ public:
 
     void StyleField() {
         if (TEditorField* F = q->MadeField())
-            F->SetLook(q->ReadoutFont(), q->Color(ecDisplayText), q->Color(ecDisplayBackground));
+            F->SetLook(q->ReadoutFont(), q->Color(ecDisplayText), q->Color(ecDisplayBackground),
+                       Alignment & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute));
     }
 
     void PlaceField() {
@@ -263,7 +340,7 @@ public:
     }
 
     bool StartByKey(QKeyEvent* Key) {
-        if (!Editable || !Enabled ||
+        if (Typing() || !Editable || !Enabled || ReadOnly ||
             (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
             return false;
         if (Key->key() == Qt::Key_F2) {
@@ -283,6 +360,20 @@ public:
     }
 
     template <typename Get, typename Set> void SetLook(Get&& Read, Set&& Apply);
+
+    void AlignReadout() {
+        Qt::Alignment A = Alignment;
+        if (Control->Mirrored() && !(A & Qt::AlignAbsolute)) {
+            if (A & Qt::AlignLeft)
+                A = Qt::AlignRight;
+            else if (A & Qt::AlignRight)
+                A = Qt::AlignLeft;
+        }
+        const UINT Format = (A & Qt::AlignLeft)    ? DT_LEFT
+                            : (A & Qt::AlignRight) ? DT_RIGHT
+                                                   : DT_CENTER;
+        Guard([&] { Control->SetReadoutAlignment(Format); });
+    }
 
     QValidator::State Validate(QString& Input, int& Pos) const { return q->Validate(Input, Pos); }
 
@@ -325,6 +416,9 @@ public:
     // --- The control's input ------------------------------------------------------------------
 
     void UserRequest(TUserRequest Request, bool Decrease, int V) {
+        // A read-only editor changes nothing, but a drag it had ends.
+        if (ReadOnly && Request != urRelease)
+            return;
         switch (Request) {
         case urSmallStep:
             return q->UserStep(esSingle, Decrease);
@@ -337,12 +431,12 @@ public:
         case urMaximum:
             return q->UserToEnd(true);
         case urDrag:
-            return q->UserDrag(V);
+            return q->UserDrag(ValueAtRuler(V));
         case urDragPastEnd:
             // A thumb being dragged stops at the end the pointer went past; a press elsewhere (a
             // spin button) moves nothing.
             if (q->Down())
-                q->UserDrag(V);
+                q->UserDrag(ValueAtRuler(V));
             return;
         case urRelease:
             if (q->Down())
@@ -366,6 +460,12 @@ public:
     bool Enabled = true;
     QFont Font;
     QLocale Locale;
+    // The locale as the default notation writes numbers: without group separators.
+    QLocale NumberLocale = [] {
+        QLocale L;
+        L.setNumberOptions(L.numberOptions() | QLocale::OmitGroupSeparator);
+        return L;
+    }();
 
     double Minimum = -128;
     double Maximum = 127;
@@ -376,6 +476,19 @@ public:
     double LargeStep = 100;
     bool Down = false;
     bool Tracking = true;
+    int Decimals = 0;
+    bool Wrapping = false;
+    bool ReadOnly = false;
+    Qt::Alignment Alignment = Qt::AlignHCenter;
+    TScaleKind ScaleKind = TScaleKind::Linear;
+    double Exponent = 1;
+    double SoftMinimum = std::numeric_limits<double>::quiet_NaN();
+    double SoftMaximum = std::numeric_limits<double>::quiet_NaN();
+    double TickInterval = 0;
+    // The control's positions are the values (DirectRuler) as the ruler was last laid out; it is
+    // laid out again when a property of it changes.
+    bool Direct = true;
+    bool RulerDirty = true;
     // What the control was last told to show; nothing yet.
     double ShownMinimum = std::numeric_limits<double>::quiet_NaN();
     double ShownMaximum = std::numeric_limits<double>::quiet_NaN();
@@ -453,14 +566,17 @@ double SliderEditor::Value() const {
 }
 
 double SliderEditor::Position() const {
-    return d->Position;
+    return d->Down && !d->Tracking ? d->Position : Value();
 }
 
 bool SliderEditor::Down() const {
     return d->Down;
 }
 
+// The ends are rounded to the decimals kept, as QDoubleSpinBox rounds them.
 void SliderEditor::SetRange(double Minimum, double Maximum) {
+    Minimum = Rounded(Minimum);
+    Maximum = Rounded(Maximum);
     if (d->Minimum == Minimum && d->Maximum == Maximum)
         return;
     d->Minimum = Minimum;
@@ -517,11 +633,135 @@ void SliderEditor::SetLargeStep(double Step) {
     d->Control->SetLargeChange(ToInt(Step));
 }
 
-// Saturated at the ends of int, as the control steps its own value.
+// Whole values saturate at the ends of int, as the control steps its own value; a step past an
+// end stops there before it wraps.
 double SliderEditor::Stepped(double Value, double Step, bool Decrease) const {
-    constexpr double Low = std::numeric_limits<int>::min();
-    constexpr double High = std::numeric_limits<int>::max();
-    return std::clamp(Decrease ? Value - Step : Value + Step, Low, High);
+    double Target = Decrease ? Value - Step : Value + Step;
+    if (d->Decimals == 0) {
+        constexpr double Low = std::numeric_limits<int>::min();
+        constexpr double High = std::numeric_limits<int>::max();
+        Target = std::clamp(Target, Low, High);
+    }
+    if (!d->Wrapping)
+        return Target;
+    const double Min = Minimum();
+    const double Max = Maximum();
+    if (Target > Max)
+        return Value >= Max ? Min : Max;
+    if (Target < Min)
+        return Value <= Min ? Max : Min;
+    return Target;
+}
+
+int SliderEditor::Decimals() const {
+    return d->Decimals;
+}
+
+// As QDoubleSpinBox: at most 323 decimals; the value and the range are rounded to them.
+void SliderEditor::SetDecimals(int Decimals) {
+    Decimals = std::clamp(Decimals, 0, 323);
+    if (d->Decimals == Decimals)
+        return;
+    d->Decimals = Decimals;
+    d->Minimum = Rounded(d->Minimum);
+    d->Maximum = Rounded(d->Maximum);
+    d->RulerDirty = true;
+    d->Store(d->Clamped(d->Value), false);
+    d->TextChanged();
+}
+
+// The nearest value of Decimals decimals as the decimal text shows it, which is how
+// QDoubleSpinBox rounds; a value beyond what a double's decimals hold stays as it is.
+double SliderEditor::Rounded(double Value) const {
+    if (!std::isfinite(Value) || std::fabs(Value) >= 1e15)
+        return Value;
+    const double R = QString::number(Value, 'f', d->Decimals).toDouble();
+    return R == 0 ? 0 : R;
+}
+
+bool SliderEditor::Wrapping() const {
+    return d->Wrapping;
+}
+
+void SliderEditor::SetWrapping(bool Wrapping) {
+    d->Wrapping = Wrapping;
+}
+
+bool SliderEditor::ReadOnly() const {
+    return d->ReadOnly;
+}
+
+void SliderEditor::SetReadOnly(bool ReadOnly) {
+    if (d->ReadOnly == ReadOnly)
+        return;
+    if (ReadOnly)
+        CommitTyping(true);
+    d->ReadOnly = ReadOnly;
+}
+
+int SliderEditor::Scale() const {
+    return d->ScaleKind == TScaleKind::Logarithmic ? 1 : 0;
+}
+
+void SliderEditor::SetScale(int Kind) {
+    const TScaleKind New = Kind == 1 ? TScaleKind::Logarithmic : TScaleKind::Linear;
+    if (Kind < 0 || Kind > 1 || d->ScaleKind == New)
+        return;
+    d->ScaleKind = New;
+    d->RulerChanged();
+}
+
+double SliderEditor::Exponent() const {
+    return d->Exponent;
+}
+
+// An exponent that is not a finite number above 0 is the plain line's.
+void SliderEditor::SetExponent(double Exponent) {
+    if (!(std::isfinite(Exponent) && Exponent > 0))
+        Exponent = 1;
+    if (d->Exponent == Exponent)
+        return;
+    d->Exponent = Exponent;
+    d->RulerChanged();
+}
+
+double SliderEditor::SoftMinimum() const {
+    return d->SoftMinimum;
+}
+
+void SliderEditor::SetSoftMinimum(double Value) {
+    if (std::isnan(Value) ? std::isnan(d->SoftMinimum) : d->SoftMinimum == Value)
+        return;
+    d->SoftMinimum = Value;
+    d->RulerChanged();
+}
+
+double SliderEditor::SoftMaximum() const {
+    return d->SoftMaximum;
+}
+
+void SliderEditor::SetSoftMaximum(double Value) {
+    if (std::isnan(Value) ? std::isnan(d->SoftMaximum) : d->SoftMaximum == Value)
+        return;
+    d->SoftMaximum = Value;
+    d->RulerChanged();
+}
+
+double SliderEditor::TickInterval() const {
+    return d->TickInterval;
+}
+
+void SliderEditor::SetTickInterval(double Interval) {
+    if (!(std::isfinite(Interval) && Interval > 0))
+        Interval = 0;
+    if (d->TickInterval == Interval)
+        return;
+    d->TickInterval = Interval;
+    d->RulerChanged();
+}
+
+double SliderEditor::FractionOf(double Value) const {
+    return d->RulerScale().FractionOf(Value);
 }
 
 void SliderEditor::ShowValue() {
@@ -540,7 +780,11 @@ void SliderEditor::UserToEnd(bool ToMaximum) {
 }
 
 void SliderEditor::UserMove(double Value) {
-    d->Store(d->Clamped(Value), true);
+    StoreValue(d->Clamped(Value), true);
+}
+
+void SliderEditor::StoreValue(double Value, bool User) {
+    d->Store(Value, User);
 }
 
 // As QAbstractSlider: pressed first, then the position moves, and with tracking the value.
@@ -556,7 +800,7 @@ void SliderEditor::UserDrag(double Position) {
         Noticed(enSliderMoved, Position);
     }
     if (d->Tracking)
-        d->Store(Position, true);
+        StoreValue(Position, true);
     else
         d->ShowValue();
 }
@@ -568,7 +812,7 @@ void SliderEditor::UserRelease() {
     d->Down = false;
     Noticed(enDownChanged, 0);
     Noticed(enSliderReleased, 0);
-    d->Store(d->Position, true);
+    StoreValue(d->Position, true);
 }
 
 // --- The readout's text ----------------------------------------------------------------------
@@ -643,19 +887,24 @@ void SliderEditor::SetLocale(const QLocale& Locale) {
     if (d->Locale == Locale)
         return;
     d->Locale = Locale;
+    d->NumberLocale = Locale;
+    d->NumberLocale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
     d->TextChanged();
 }
 
+// Whole values are written as whole numbers, the others with the decimals kept.
 QString SliderEditor::DefaultTextFromValue(double Value) const {
-    QLocale Locale = d->Locale;
-    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return Locale.toString(static_cast<qlonglong>(ToInt(Value)));
+    if (d->Decimals == 0)
+        return d->NumberLocale.toString(static_cast<qlonglong>(
+            std::nearbyint(std::clamp(Value, -9007199254740992.0, 9007199254740992.0))));
+    return d->NumberLocale.toString(Value == 0 ? 0.0 : Value, 'f', d->Decimals);
 }
 
 std::optional<double> SliderEditor::DefaultValueFromText(const QString& Text) const {
     bool Ok = false;
-    const int Value = d->Locale.toInt(Text, &Ok);
-    if (!Ok)
+    const double Value = d->Decimals == 0 ? static_cast<double>(d->Locale.toLongLong(Text, &Ok))
+                                          : d->Locale.toDouble(Text, &Ok);
+    if (!Ok || !std::isfinite(Value))
         return std::nullopt;
     return Value;
 }
@@ -718,7 +967,7 @@ bool SliderEditor::Typing() const {
 }
 
 void SliderEditor::StartTyping(const QString& Text, bool SelectAll) {
-    if (Typing() || !d->Editable || !d->Enabled)
+    if (Typing() || !d->Editable || !d->Enabled || d->ReadOnly)
         return;
     TEditorField* F = Field();
     if (F == nullptr)
@@ -950,6 +1199,17 @@ void SliderEditor::SetFont(const QFont& Font) {
     d->PlaceField();
 }
 
+Qt::Alignment SliderEditor::Alignment() const {
+    return d->Alignment;
+}
+
+// Left and right swap in the mirrored layout, unless absolute, as Qt's own alignments do.
+void SliderEditor::SetAlignment(Qt::Alignment Alignment) {
+    d->Alignment = Alignment;
+    d->AlignReadout();
+    d->StyleField();
+}
+
 QFont SliderEditor::ReadoutFont() const {
     QFont F = d->Font;
     if ((F.resolveMask() & QFont::WeightResolved) == 0)
@@ -970,6 +1230,7 @@ void SliderEditor::SetMirrored(bool Mirrored) {
     if (d->Control->Mirrored() == Mirrored)
         return;
     Guard([&] { d->Control->SetMirrored(Mirrored); });
+    d->AlignReadout();
     d->PlaceField();
 }
 

@@ -78,7 +78,8 @@ public:
     virtual void SelectAll() = 0;
     virtual void CursorToEnd() = 0;
     virtual void Place(const QRect& Geometry) = 0;
-    virtual void SetLook(const QFont& Font, const QColor& Text, const QColor& Background) = 0;
+    virtual void SetLook(const QFont& Font, const QColor& Text, const QColor& Background,
+                         Qt::Alignment Alignment) = 0;
     // Shows the field and gives it the focus; hides it.
     virtual void Open() = 0;
     virtual void Close() = 0;
@@ -121,8 +122,44 @@ public:
     void SetPageStep(double Step);
     double LargeStep() const;
     void SetLargeStep(double Step);
-    // The value a step takes Value to, saturated at the ends of the int range.
+    // The value a step takes Value to, saturated at the ends of the int range for a value that
+    // keeps no decimals, and wrapped round the range where wrapping is on (as QSpinBox wraps:
+    // a step past an end stops there, the next one goes round to the other end).
     double Stepped(double Value, double Step, bool Decrease) const;
+    // How many decimals the value keeps and shows: it is rounded to them as QDoubleSpinBox
+    // rounds, so what is shown is what is stored; 0 by default.
+    int Decimals() const;
+    void SetDecimals(int Decimals);
+    double Rounded(double Value) const;
+    // Whether a step past an end goes round to the other end; false by default.
+    bool Wrapping() const;
+    void SetWrapping(bool Wrapping);
+    // Whether the user may change the value at all; a read-only editor still shows it, takes the
+    // focus and lets its text be selected; false by default.
+    bool ReadOnly() const;
+    void SetReadOnly(bool ReadOnly);
+
+    // --- The ruler
+    // -------------------------------------------------------------------------------- The ruler
+    // spans the range, or the soft range where one is set: values beyond it pin the thumb at that
+    // end and show in full in the readout, and typing, the keys and the spin buttons still reach
+    // the whole range. A soft end that is NaN is unset.
+
+    // 0: linear (with Exponent), 1: logarithmic.
+    int Scale() const;
+    void SetScale(int Kind);
+    double Exponent() const;
+    void SetExponent(double Exponent);
+    double SoftMinimum() const;
+    void SetSoftMinimum(double Value);
+    double SoftMaximum() const;
+    void SetSoftMaximum(double Value);
+    // The short ticks' spacing in units of the value on the linear scale; 0: tenths of the
+    // ruler.
+    double TickInterval() const;
+    void SetTickInterval(double Interval);
+    // Where the ruler shows Value, from 0 at its minimum's end to 1 at its maximum's.
+    double FractionOf(double Value) const;
 
     // The value, the range and the position as the control shows them changed: a binding
     // whose toolkit keeps the value tells the editor so.
@@ -160,6 +197,9 @@ public:
 
     bool KeyboardTracking() const;
     void SetKeyboardTracking(bool Tracking);
+    // The readout's text across it: Qt::AlignLeft, AlignHCenter (the default) or AlignRight.
+    Qt::Alignment Alignment() const;
+    void SetAlignment(Qt::Alignment Alignment);
     // Whether the user may type a value; true unless set. Turning it off while the user types
     // commits what was typed, if it is a value, and ends the typing.
     bool Editable() const;
@@ -272,6 +312,9 @@ protected:
     // The thumb taken or dragged to Position; let go.
     virtual void UserDrag(double Position);
     virtual void UserRelease();
+    // Keeps a value the user chose, in the range and rounded: the editor's own value unless a
+    // binding's toolkit keeps it. User: the user's change, which is noticed as a move.
+    virtual void StoreValue(double Value, bool User);
 
 private:
     friend class SliderEditorPrivate;

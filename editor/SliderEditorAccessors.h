@@ -5,6 +5,9 @@
 // binding: each binding's class declares the same look properties and colours under the same
 // names, with its own enumerations TickStyle and BevelStyle, and holds its editor as `d`.
 
+#include <cmath>
+#include <limits>
+
 #include "editor/SliderEditor.h"
 
 #define SLIDEREDIT_COLOR_ACCESSORS(Class, Getter, Setter, Resetter, Role)                          \
@@ -62,3 +65,43 @@
     SLIDEREDIT_LOOK_ACCESSORS(Class, int, borderWidth, setBorderWidth, BorderWidth,                \
                               SetBorderWidth)                                                      \
     SLIDEREDIT_LOOK_ACCESSORS(Class, bool, focusFrame, setFocusFrame, FocusFrame, SetFocusFrame)
+
+// The ruler's scale and soft range, in the class's type of value (Type): an unset soft end reads
+// as the range's end, and its reset unsets it.
+#define SLIDEREDIT_RULER(Class, Type)                                                              \
+    Class::Scale Class::scale() const {                                                            \
+        return static_cast<Scale>(d->Scale());                                                     \
+    }                                                                                              \
+    void Class::setScale(Scale scale) {                                                            \
+        d->SetScale(scale);                                                                        \
+    }                                                                                              \
+    double Class::exponent() const {                                                               \
+        return d->Exponent();                                                                      \
+    }                                                                                              \
+    void Class::setExponent(double exponent) {                                                     \
+        d->SetExponent(exponent);                                                                  \
+    }                                                                                              \
+    Type Class::softMinimum() const {                                                              \
+        return static_cast<Type>(std::isnan(d->SoftMinimum()) ? d->Minimum() : d->SoftMinimum());  \
+    }                                                                                              \
+    void Class::setSoftMinimum(Type value) {                                                       \
+        d->SetSoftMinimum(value);                                                                  \
+    }                                                                                              \
+    void Class::resetSoftMinimum() {                                                               \
+        d->SetSoftMinimum(std::numeric_limits<double>::quiet_NaN());                               \
+    }                                                                                              \
+    Type Class::softMaximum() const {                                                              \
+        return static_cast<Type>(std::isnan(d->SoftMaximum()) ? d->Maximum() : d->SoftMaximum());  \
+    }                                                                                              \
+    void Class::setSoftMaximum(Type value) {                                                       \
+        d->SetSoftMaximum(value);                                                                  \
+    }                                                                                              \
+    void Class::resetSoftMaximum() {                                                               \
+        d->SetSoftMaximum(std::numeric_limits<double>::quiet_NaN());                               \
+    }                                                                                              \
+    Type Class::tickInterval() const {                                                             \
+        return static_cast<Type>(d->TickInterval());                                               \
+    }                                                                                              \
+    void Class::setTickInterval(Type interval) {                                                   \
+        d->SetTickInterval(interval);                                                              \
+    }

@@ -25,7 +25,6 @@ namespace {
 // The text field put over the readout while the user types.
 constexpr char kFieldSource[] = R"(import QtQuick
 TextInput {
-    horizontalAlignment: TextInput.AlignHCenter
     verticalAlignment: TextInput.AlignVCenter
     selectByMouse: true
     clip: true
@@ -55,8 +54,11 @@ public:
         Input->setPosition(Geometry.topLeft());
         Input->setSize(QSizeF(std::max(Geometry.width(), 0), std::max(Geometry.height(), 0)));
     }
-    void SetLook(const QFont& Font, const QColor& Text, const QColor& Background) override {
+    void SetLook(const QFont& Font, const QColor& Text, const QColor& Background,
+                 Qt::Alignment Alignment) override {
         Input->setProperty("font", Font);
+        Input->setProperty("horizontalAlignment",
+                           static_cast<int>(Alignment & Qt::AlignHorizontal_Mask));
         Input->setProperty("color", Text);
         Input->setProperty("selectionColor", Text);
         Input->setProperty("selectedTextColor", Background);

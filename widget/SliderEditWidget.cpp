@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -15,7 +16,7 @@
 #include <cmath>
 #include <limits>
 
-#include "editor/SliderEditor.h"
+#include "WidgetEditor.h"
 #include "editor/SliderEditorAccessors.h"
 
 namespace {
@@ -44,58 +45,14 @@ protected:
     }
 };
 
-// The line edit as the editor's field.
-class TLineEditField final : public TEditorField {
-public:
-    explicit TLineEditField(QLineEdit* AEdit) : Edit(AEdit) {}
-
-    QObject* Object() override { return Edit; }
-    QString Text() const override { return Edit->text(); }
-    void SetText(const QString& Text) override { Edit->setText(Text); }
-    void SelectAll() override { Edit->selectAll(); }
-    void CursorToEnd() override { Edit->end(false); }
-    void Place(const QRect& Geometry) override { Edit->setGeometry(Geometry); }
-    void SetLook(const QFont& Font, const QColor& Text, const QColor& Background) override {
-        Edit->setFont(Font);
-        QPalette P = Edit->palette();
-        P.setColor(QPalette::Base, Background);
-        P.setColor(QPalette::Text, Text);
-        Edit->setPalette(P);
-    }
-    void Open() override {
-        Edit->show();
-        Edit->setFocus(Qt::OtherFocusReason);
-    }
-    void Close() override { Edit->hide(); }
-    // Not hidden by the widget; it may be out of sight with a hidden parent.
-    bool IsOpen() const override { return !Edit->isHidden(); }
-    bool HasFocus() const override { return Edit->hasFocus(); }
-
-    QLineEdit* const Edit;
-};
-
 } // namespace
 
 // The editor as the widget hosts it: QAbstractSlider keeps the value, and what the user asks of
 // it becomes an action of the slider.
-class SliderEditWidgetPrivate final : public SliderEditor {
+class SliderEditWidgetPrivate final : public TWidgetEditor {
 public:
     SliderEditWidgetPrivate(SliderEditWidget* Q, Qt::Orientation Orientation)
-        : SliderEditor(Q, Orientation), q(Q) {}
-
-    // Once the widget holds its editor: the widget's notation may be asked for from here on.
-    void Start() {
-        q->setAttribute(Qt::WA_OpaquePaintEvent);
-        q->setAttribute(Qt::WA_NoSystemBackground);
-        // Moves are reported with no button held too.
-        q->setMouseTracking(true);
-        SetFont(q->font());
-        SyncPalette();
-        SetLocale(q->locale());
-        SetEnabled(q->isEnabled());
-        Resized(q->width(), q->height());
-        SyncFlags();
-    }
+        : TWidgetEditor(Q, Orientation), q(Q) {}
 
     // The editor's field goes while the widget is whole: its loss of the focus asks the widget's
     // validator and filters, and nothing of the widget watches it while it goes.
@@ -107,16 +64,9 @@ public:
             Edit->removeEventFilter(this);
     }
 
-    // A palette of the widget's own, or of a parent's or a style sheet's, is the widget's;
-    // otherwise the colours follow the application's, as soon as it changes.
-    void SyncPalette() {
-        const QPalette& Palette = q->palette();
-        SetPalette(Palette.resolveMask() != 0 ? &Palette : nullptr);
-    }
-
     // The slider's flags that change no state of its own, read whenever they can matter, and
     // its orientation, whose change QAbstractSlider does not always report.
-    void SyncFlags() {
+    void SyncFlags() override {
         if (Orientation() != q->orientation()) {
             SetOrientation(q->orientation());
             q->updateGeometry();
@@ -144,6 +94,11 @@ public:
 
     void UserStep(TEditorStep Step, bool Decrease) override {
         using A = QAbstractSlider;
+        // A wrapping step is a move, as QSpinBox's.
+        if (Wrapping() && Step != esLarge) {
+            const int Size = Step == esSingle ? q->singleStep() : q->pageStep();
+            return MoveTo(Whole(Stepped(q->sliderPosition(), Size, Decrease)));
+        }
         switch (Step) {
         case esSingle:
             return q->triggerAction(Decrease ? A::SliderSingleStepSub : A::SliderSingleStepAdd);
@@ -185,25 +140,19 @@ public:
 
     // --- The surface --------------------------------------------------------------------------
 
-    void Repaint() override { q->update(); }
-
-    // The toolkit marks keyboard focus only while it handles Tab itself; the platform moves the
-    // focus for its dialog keys, so it marks the window the same way, and styles draw their
-    // focus cue.
-    void TakeFocus(bool Keyboard) override {
-        if (Keyboard)
-            q->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-        q->setFocus(Keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    }
-
-    bool Focusable() const override { return q->focusPolicy() != Qt::NoFocus; }
     void MoveFocus(bool Forward) override { q->focusNextPrevChild(Forward); }
-    void LookChanged() override { q->updateGeometry(); }
-    bool NoticesText() const override { return false; }
-    // The slider reports the value itself; the editor only the end of typing.
+    // The slider reports the value itself; the editor the text shown, to whoever asks for it,
+    // and the end of typing.
+    bool NoticesText() const override {
+        static const QMetaMethod TextChanged =
+            QMetaMethod::fromSignal(&SliderEditWidget::textChanged);
+        return q->isSignalConnected(TextChanged);
+    }
     void Noticed(TEditorNotice Notice, double /*Value*/) override {
         if (Notice == enEditingFinished)
             Q_EMIT q->editingFinished();
+        else if (Notice == enDisplayTextChanged)
+            Q_EMIT q->textChanged(Text());
     }
 
     TEditorField* Field() override {
@@ -211,7 +160,6 @@ public:
             Line = new TReadoutLineEdit(q);
             Line->setObjectName(QStringLiteral("qt_slideredit_lineedit"));
             Line->setFrame(false);
-            Line->setAlignment(Qt::AlignCenter);
             Line->hide();
             Line->setValidator(MakeValidator(Line));
             Line->installEventFilter(this);
@@ -224,45 +172,12 @@ public:
 
     TEditorField* MadeField() const override { return Line != nullptr ? LineField.get() : nullptr; }
 
-    // Paints the editor's picture at the widget's scale; nothing is erased first.
-    void Paint() {
-        SyncFlags();
-        ShowValue();
-        Prepare();
-        const QImage View = Picture(std::max(qRound(q->devicePixelRatioF()), 1));
-        if (!View.isNull()) {
-            QPainter Painter(q);
-            Painter.drawImage(0, 0, View);
-        }
-        // The toolkit keeps what shows: the control need not keep its pictures too.
-        PictureShown();
-    }
-
-    bool WidgetEvent(QEvent* E) {
-        switch (E->type()) {
-        case QEvent::Paint:
-            Paint();
-            return true;
-        case QEvent::Resize:
-            Resized(q->width(), q->height());
+    // Keys sent to the widget while the user types are the line edit's.
+    bool KeyEvent(QEvent* E) {
+        if (!Typing())
             return false;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            // Keys sent to the widget while the user types are the line edit's.
-            if (Typing()) {
-                QCoreApplication::sendEvent(Line, E);
-                return true;
-            }
-            SyncFlags();
-            break;
-        case QEvent::Wheel:
-        case QEvent::MouseButtonPress:
-            SyncFlags();
-            break;
-        default:
-            break;
-        }
-        return Event(E);
+        QCoreApplication::sendEvent(Line, E);
+        return true;
     }
 
     bool eventFilter(QObject* Watched, QEvent* E) override {
@@ -388,6 +303,31 @@ void SliderEditWidget::setLargeStep(int step) {
 
 SLIDEREDIT_LOOK(SliderEditWidget)
 SLIDEREDIT_COLORS(SliderEditWidget)
+SLIDEREDIT_RULER(SliderEditWidget, int)
+
+bool SliderEditWidget::wrapping() const {
+    return d->Wrapping();
+}
+
+void SliderEditWidget::setWrapping(bool wrapping) {
+    d->SetWrapping(wrapping);
+}
+
+bool SliderEditWidget::isReadOnly() const {
+    return d->ReadOnly();
+}
+
+void SliderEditWidget::setReadOnly(bool readOnly) {
+    d->SetReadOnly(readOnly);
+}
+
+Qt::Alignment SliderEditWidget::alignment() const {
+    return d->Alignment();
+}
+
+void SliderEditWidget::setAlignment(Qt::Alignment alignment) {
+    d->SetAlignment(alignment);
+}
 
 QSize SliderEditWidget::sizeHint() const {
     return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
@@ -402,42 +342,12 @@ QSize SliderEditWidget::minimumSizeHint() const {
 // Input, painting and size reach the editor through the widget's events; the widget's own font,
 // palette, locale, enabled state and layout direction are the editor's.
 bool SliderEditWidget::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FontChange:
-        d->SetFont(font());
-        updateGeometry();
-        break;
-    case QEvent::PaletteChange:
-        d->SyncPalette();
-        break;
-    case QEvent::LocaleChange:
-        d->SetLocale(locale());
-        break;
-    case QEvent::EnabledChange:
-        d->SetEnabled(isEnabled());
-        break;
-    case QEvent::LayoutDirectionChange:
-        d->SyncFlags();
-        break;
-    case QEvent::Paint:
-    case QEvent::Resize:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
+    if (IsEditorEvent(event)) {
+        const QEvent::Type Type = event->type();
+        if ((Type == QEvent::KeyPress || Type == QEvent::KeyRelease) && d->KeyEvent(event))
+            return true;
         if (d->WidgetEvent(event))
             return true;
-        break;
-    default:
-        // Other events (a child's coming and going among them) may come while the editor is
-        // made or goes.
-        break;
     }
     return QAbstractSlider::event(event);
 }

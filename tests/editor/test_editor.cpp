@@ -27,7 +27,7 @@ public:
     void SelectAll() override {}
     void CursorToEnd() override {}
     void Place(const QRect&) override {}
-    void SetLook(const QFont&, const QColor&, const QColor&) override {}
+    void SetLook(const QFont&, const QColor&, const QColor&, Qt::Alignment) override {}
     void Open() override { Shown = Focused = true; }
     void Close() override { Shown = Focused = false; }
     bool IsOpen() const override { return Shown; }

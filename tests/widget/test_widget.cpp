@@ -151,7 +151,8 @@ TEST_F(Widget, EveryEnumeratorOfEveryEnumerationPropertyIsKept) {
             EXPECT_EQ(Edit->property(Property.name()).toInt(), Enum.value(K));
         }
     }
-    EXPECT_EQ(Checked, (std::vector<std::string>{"orientation", "tickStyle", "bevelStyle"}));
+    EXPECT_EQ(Checked, (std::vector<std::string>{"orientation", "scale", "alignment", "tickStyle",
+                                                 "bevelStyle"}));
     for (auto Style :
          {SliderEditWidget::NoTicks, SliderEditWidget::MinMaxTicks, SliderEditWidget::AllTicks}) {
         Edit->setTickStyle(Style);

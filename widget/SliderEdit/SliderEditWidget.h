@@ -75,20 +75,42 @@ class SliderEditWidgetPrivate;
  *
  * | Inherited | What it is for this widget | Qt's reference |
  * |---|---|---|
- * | `value`, `setValue()` | the value the readout shows and the thumb stands at; set values are moved into the range | [value](https://doc.qt.io/qt-6/qabstractslider.html#value-prop) |
- * | `minimum`, `maximum`, `setRange()` | the range: the ends of the ruler, of the keys' and the buttons' steps and of typed values; -128..127 by default | [minimum](https://doc.qt.io/qt-6/qabstractslider.html#minimum-prop), [maximum](https://doc.qt.io/qt-6/qabstractslider.html#maximum-prop), [setRange()](https://doc.qt.io/qt-6/qabstractslider.html#setRange) |
- * | `singleStep` | the step of the arrow keys, the spin buttons and each notch of the wheel; 1 by default | [singleStep](https://doc.qt.io/qt-6/qabstractslider.html#singleStep-prop) |
- * | `pageStep` | the step of Page Up and Page Down, and of the arrows, the buttons and the wheel with Shift; 10 by default | [pageStep](https://doc.qt.io/qt-6/qabstractslider.html#pageStep-prop) |
- * | `orientation`, `setOrientation()` | the layout: the readout beside the ruler (Qt::Horizontal) or above it (Qt::Vertical, the default) | [orientation](https://doc.qt.io/qt-6/qabstractslider.html#orientation-prop) |
- * | `tracking` | on (the default): a drag changes the value at every move; off: the value changes once, when the thumb is let go | [tracking](https://doc.qt.io/qt-6/qabstractslider.html#tracking-prop) |
- * | `sliderPosition`, `isSliderDown()` | where the thumb is while it is dragged, and whether it is | [sliderPosition](https://doc.qt.io/qt-6/qabstractslider.html#sliderPosition-prop), [sliderDown](https://doc.qt.io/qt-6/qabstractslider.html#sliderDown-prop) |
- * | `invertedAppearance` | the minimum at the right end of the ruler (or at the top) | [invertedAppearance](https://doc.qt.io/qt-6/qabstractslider.html#invertedAppearance-prop) |
- * | `invertedControls` | the keys and the wheel step the other way; Home and End stay | [invertedControls](https://doc.qt.io/qt-6/qabstractslider.html#invertedControls-prop) |
- * | `triggerAction()` | takes a step or goes to an end as the user would, with actionTriggered() first | [triggerAction()](https://doc.qt.io/qt-6/qabstractslider.html#triggerAction) |
- * | `valueChanged()` | every change of the value, the user's or the program's, once | [valueChanged()](https://doc.qt.io/qt-6/qabstractslider.html#valueChanged) |
- * | `actionTriggered()` | before each change the user makes, with the action | [actionTriggered()](https://doc.qt.io/qt-6/qabstractslider.html#actionTriggered) |
- * | `sliderPressed()`, `sliderMoved()`, `sliderReleased()` | around a drag of the thumb: taken, moved (to where), let go | [sliderPressed()](https://doc.qt.io/qt-6/qabstractslider.html#sliderPressed), [sliderMoved()](https://doc.qt.io/qt-6/qabstractslider.html#sliderMoved), [sliderReleased()](https://doc.qt.io/qt-6/qabstractslider.html#sliderReleased) |
- * | `rangeChanged()` | a new range, with its ends | [rangeChanged()](https://doc.qt.io/qt-6/qabstractslider.html#rangeChanged) |
+ * | `value`, `setValue()` | the value the readout shows and the thumb stands at; set values are
+ * moved into the range | [value](https://doc.qt.io/qt-6/qabstractslider.html#value-prop) | |
+ * `minimum`, `maximum`, `setRange()` | the range: the ends of the ruler, of the keys' and the
+ * buttons' steps and of typed values; -128..127 by default |
+ * [minimum](https://doc.qt.io/qt-6/qabstractslider.html#minimum-prop),
+ * [maximum](https://doc.qt.io/qt-6/qabstractslider.html#maximum-prop),
+ * [setRange()](https://doc.qt.io/qt-6/qabstractslider.html#setRange) | | `singleStep` | the step of
+ * the arrow keys, the spin buttons and each notch of the wheel; 1 by default |
+ * [singleStep](https://doc.qt.io/qt-6/qabstractslider.html#singleStep-prop) | | `pageStep` | the
+ * step of Page Up and Page Down, and of the arrows, the buttons and the wheel with Shift; 10 by
+ * default | [pageStep](https://doc.qt.io/qt-6/qabstractslider.html#pageStep-prop) | |
+ * `orientation`, `setOrientation()` | the layout: the readout beside the ruler (Qt::Horizontal) or
+ * above it (Qt::Vertical, the default) |
+ * [orientation](https://doc.qt.io/qt-6/qabstractslider.html#orientation-prop) | | `tracking` | on
+ * (the default): a drag changes the value at every move; off: the value changes once, when the
+ * thumb is let go | [tracking](https://doc.qt.io/qt-6/qabstractslider.html#tracking-prop) | |
+ * `sliderPosition`, `isSliderDown()` | where the thumb is while it is dragged, and whether it is |
+ * [sliderPosition](https://doc.qt.io/qt-6/qabstractslider.html#sliderPosition-prop),
+ * [sliderDown](https://doc.qt.io/qt-6/qabstractslider.html#sliderDown-prop) | |
+ * `invertedAppearance` | the minimum at the right end of the ruler (or at the top) |
+ * [invertedAppearance](https://doc.qt.io/qt-6/qabstractslider.html#invertedAppearance-prop) | |
+ * `invertedControls` | the keys and the wheel step the other way; Home and End stay |
+ * [invertedControls](https://doc.qt.io/qt-6/qabstractslider.html#invertedControls-prop) | |
+ * `triggerAction()` | takes a step or goes to an end as the user would, with actionTriggered()
+ * first | [triggerAction()](https://doc.qt.io/qt-6/qabstractslider.html#triggerAction) | |
+ * `valueChanged()` | every change of the value, the user's or the program's, once |
+ * [valueChanged()](https://doc.qt.io/qt-6/qabstractslider.html#valueChanged) | |
+ * `actionTriggered()` | before each change the user makes, with the action |
+ * [actionTriggered()](https://doc.qt.io/qt-6/qabstractslider.html#actionTriggered) | |
+ * `sliderPressed()`, `sliderMoved()`, `sliderReleased()` | around a drag of the thumb: taken, moved
+ * (to where), let go |
+ * [sliderPressed()](https://doc.qt.io/qt-6/qabstractslider.html#sliderPressed),
+ * [sliderMoved()](https://doc.qt.io/qt-6/qabstractslider.html#sliderMoved),
+ * [sliderReleased()](https://doc.qt.io/qt-6/qabstractslider.html#sliderReleased) | |
+ * `rangeChanged()` | a new range, with its ends |
+ * [rangeChanged()](https://doc.qt.io/qt-6/qabstractslider.html#rangeChanged) |
  */
 class SLIDEREDIT_EXPORT SliderEditWidget : public QAbstractSlider {
     Q_OBJECT
@@ -104,6 +126,23 @@ class SLIDEREDIT_EXPORT SliderEditWidget : public QAbstractSlider {
     Q_PROPERTY(QString text READ text)
     /// Whether typing changes the value at each keystroke that makes one; true by default.
     Q_PROPERTY(bool keyboardTracking READ keyboardTracking WRITE setKeyboardTracking)
+    /// The ruler's scale: LinearScale (with exponent()) by default, or LogarithmicScale.
+    Q_PROPERTY(Scale scale READ scale WRITE setScale)
+    /// The power of the linear scale: 1.0, a straight line, by default.
+    Q_PROPERTY(double exponent READ exponent WRITE setExponent)
+    /// The ruler's lower end; the minimum until set.
+    Q_PROPERTY(int softMinimum READ softMinimum WRITE setSoftMinimum RESET resetSoftMinimum)
+    /// The ruler's upper end; the maximum until set.
+    Q_PROPERTY(int softMaximum READ softMaximum WRITE setSoftMaximum RESET resetSoftMaximum)
+    /// The spacing of the ruler's short ticks, in units of the value; 0 (tenths of the ruler)
+    /// by default.
+    Q_PROPERTY(int tickInterval READ tickInterval WRITE setTickInterval)
+    /// Whether a step past an end goes round to the other end; false by default.
+    Q_PROPERTY(bool wrapping READ wrapping WRITE setWrapping)
+    /// Whether the user may not change the value; false by default.
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    /// Where the readout's text lies across it; Qt::AlignHCenter by default.
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     /// Which ticks the ruler shows; AllTicks by default.
     Q_PROPERTY(TickStyle tickStyle READ tickStyle WRITE setTickStyle)
     /// The width of the readout in the horizontal layout, in pixels; 30 by default.
@@ -156,6 +195,14 @@ public:
     };
     Q_ENUM(TickStyle)
 
+    /// How the ruler's length maps onto the range.
+    enum Scale : int {
+        LinearScale,     ///< the value at a fraction p of the ruler is minimum + (maximum -
+                         ///< minimum) * pow(p, exponent())
+        LogarithmicScale ///< equal distances on the ruler are equal ratios of the value
+    };
+    Q_ENUM(Scale)
+
     /// The frame around the widget.
     enum BevelStyle : int {
         NoBevel,      ///< no frame
@@ -199,6 +246,52 @@ public:
     bool keyboardTracking() const;
     /// Sets whether typing changes the value at each keystroke.
     void setKeyboardTracking(bool enable);
+
+    /// How the ruler's length maps onto the range; LinearScale by default.
+    Scale scale() const;
+    /// Sets the ruler's scale; a value outside Scale is ignored.
+    void setScale(Scale scale);
+    /// The power of the linear scale: the value at a fraction p of the ruler is minimum +
+    /// (maximum - minimum) * pow(p, exponent). 1.0, a straight line, by default; above 1 the
+    /// ruler is finer near the minimum.
+    double exponent() const;
+    /// Sets the power of the linear scale; one that is not a number above 0 is taken as 1.
+    void setExponent(double exponent);
+    /// The ruler's lower end; the minimum until set. A value below it pins the thumb at the end,
+    /// and shows in full in the readout; typing, the keys and the spin buttons reach the whole
+    /// range.
+    int softMinimum() const;
+    /// Sets the ruler's lower end; it stays within the range.
+    void setSoftMinimum(int value);
+    /// Lets the ruler's lower end be the minimum again.
+    void resetSoftMinimum();
+    /// The ruler's upper end; the maximum until set.
+    int softMaximum() const;
+    /// Sets the ruler's upper end; it stays within the range.
+    void setSoftMaximum(int value);
+    /// Lets the ruler's upper end be the maximum again.
+    void resetSoftMaximum();
+    /// The spacing of the ruler's short ticks, in units of the value, on the linear scale, as
+    /// QSlider's; 0 (tenths of the ruler) by default. The logarithmic scale ticks its powers of
+    /// ten.
+    int tickInterval() const;
+    /// Sets the spacing of the ruler's short ticks; 0 or less brings back the tenths.
+    void setTickInterval(int interval);
+    /// Whether a step past an end goes round to the other end, as QSpinBox's; false by default.
+    bool wrapping() const;
+    /// Sets whether a step past an end goes round to the other end.
+    void setWrapping(bool wrapping);
+    /// Whether the user may not change the value (keys, mouse, wheel and typing change nothing);
+    /// false by default.
+    bool isReadOnly() const;
+    /// Sets whether the user may not change the value.
+    void setReadOnly(bool readOnly);
+    /// Where the readout's text lies across it (Qt::AlignLeft, Qt::AlignHCenter or
+    /// Qt::AlignRight); Qt::AlignHCenter by default. Left and right swap in a right-to-left
+    /// layout unless Qt::AlignAbsolute is given.
+    Qt::Alignment alignment() const;
+    /// Sets where the readout's text lies across it.
+    void setAlignment(Qt::Alignment alignment);
 
     /// Which ticks the ruler shows; AllTicks by default.
     TickStyle tickStyle() const;
@@ -308,6 +401,9 @@ Q_SIGNALS:
     /// A typed value was committed, by Enter, Tab or a click elsewhere; emitted once each time.
     /// Escape, which brings back the value from before, emits nothing.
     void editingFinished();
+    /// What the readout shows changed, to @p text (text()): the value, its notation, or what is
+    /// typed.
+    void textChanged(const QString& text);
 
 protected:
     /// The text the readout shows for @p value, without prefix() and suffix(); the value in
