@@ -108,6 +108,8 @@ public:
 protected:
     String ReadoutText() const override;
     void UserRequest(TUserRequest Request, bool Decrease, int Value) override;
+    // Assistive tools see the editor's value and range, not the ruler's positions.
+    void GetAccessibleInfo(TAccessibleInfo& Info) override;
 
 private:
     SliderEditorPrivate& Editor;
@@ -143,6 +145,7 @@ public:
     }
     bool Focusable() override { return Ready && q->Focusable(); }
     bool PressesBeforeDoubleClick() const override { return q->PressesBeforeDoubleClick(); }
+    bool Accessible() const override { return q->Accessible(); }
 
     // A change of the control that the editor made: not reported back to it.
     template <typename F> void Sync(F&& Action) {
@@ -351,7 +354,7 @@ public:
                 !(Typed == QLatin1String("-") ||
                   (Typed.at(0) >= QLatin1Char('1') && Typed.at(0) <= QLatin1Char('9'))))
                 return false;
-            q->StartTyping(Typed, false);
+            q->StartTypingWith(Key);
         }
         if (!Typing())
             return false;
@@ -518,6 +521,15 @@ String TEditorControl::ReadoutText() const {
 
 void TEditorControl::UserRequest(TUserRequest Request, bool Decrease, int Value) {
     Editor.UserRequest(Request, Decrease, Value);
+}
+
+void TEditorControl::GetAccessibleInfo(TAccessibleInfo& Info) {
+    TSliderEdit::GetAccessibleInfo(Info);
+    const SliderEditor& E = *Editor.q;
+    Info.Value = ToInt(E.Value());
+    Info.MinValue = ToInt(E.Minimum());
+    Info.MaxValue = ToInt(E.Maximum());
+    Info.MinIncrement = ToInt(E.SingleStep());
 }
 
 QValidator::State TEditorValidator::validate(QString& Input, int& Pos) const {
@@ -1003,6 +1015,14 @@ void SliderEditor::CancelTyping() {
     UserMove(d->ValueBefore);
 }
 
+void SliderEditor::StartTypingWith(QKeyEvent* Key) {
+    StartTyping(Key->text(), false);
+}
+
+void SliderEditor::EndTyping(bool KeepFocus) {
+    d->StopTyping(KeepFocus);
+}
+
 QValidator* SliderEditor::MakeValidator(QObject* Parent) {
     return new TEditorValidator(*d, Parent);
 }
@@ -1215,6 +1235,14 @@ QFont SliderEditor::ReadoutFont() const {
     if ((F.resolveMask() & QFont::WeightResolved) == 0)
         F.setBold(true);
     return F;
+}
+
+bool SliderEditor::InvertedAppearance() const {
+    return d->Control->InvertedRuler();
+}
+
+bool SliderEditor::InvertedControls() const {
+    return d->Control->InvertedKeys();
 }
 
 void SliderEditor::SetInvertedAppearance(bool Inverted) {

@@ -31,6 +31,7 @@
 #define SLIDEREDIT_EDITOR_EXPORT __attribute__((visibility("default")))
 
 class QEvent;
+class QKeyEvent;
 class QPalette;
 class SliderEditorPrivate;
 
@@ -176,7 +177,7 @@ public:
     // What the readout shows: the text being typed while the user types, else the special
     // text at the minimum if there is one, else prefix, TextFromValue and suffix.
     QString Text() const;
-    QString TextOf(double Value) const;
+    virtual QString TextOf(double Value) const;
     // The text the readout shows for the value, without prefix and suffix, changed (a function
     // of a subclass or of a script was replaced).
     void TextFunctionsChanged();
@@ -212,6 +213,8 @@ public:
     void CommitTyping(bool KeepFocus);
     // Ends typing and brings back the value from before.
     void CancelTyping();
+    // Ends typing, the typed text left to the binding whose toolkit took it.
+    void EndTyping(bool KeepFocus);
     // A validator over Validate for the field.
     QValidator* MakeValidator(QObject* Parent);
     // The field's events (keys that end typing or step, the loss of the focus); true when used.
@@ -254,7 +257,9 @@ public:
     void SetFont(const QFont& Font);
     QFont ReadoutFont() const;
     // The flags of a slider that change no value.
+    bool InvertedAppearance() const;
     void SetInvertedAppearance(bool Inverted);
+    bool InvertedControls() const;
     void SetInvertedControls(bool Inverted);
     // A right-to-left layout: the picture and the Left and Right keys mirrored, the texts not.
     void SetMirrored(bool Mirrored);
@@ -285,8 +290,15 @@ protected:
     virtual void TakeFocus(bool Keyboard) = 0;
     virtual bool Focusable() const = 0;
     virtual bool PressesBeforeDoubleClick() const { return false; }
+    // Whether assistive tools see the editor as the control describes it (a slider); false for
+    // a binding whose toolkit describes it itself.
+    virtual bool Accessible() const { return true; }
     // Tab or Shift+Tab in the field: the focus moves on from the surface.
     virtual void MoveFocus(bool Forward) = 0;
+    // Typing started by a key that types (a digit, a minus): the field opens with that
+    // character in it, the cursor after it; a binding whose toolkit's field takes the key
+    // itself says otherwise.
+    virtual void StartTypingWith(QKeyEvent* Key);
     // The field, made when first asked for; nullptr when none can be made.
     virtual TEditorField* Field() = 0;
     // A field that was made, or nullptr.

@@ -15,7 +15,7 @@
 class QWidget;
 
 // A line edit as the editor's field.
-class TLineEditField final : public TEditorField {
+class TLineEditField : public TEditorField {
 public:
     explicit TLineEditField(QLineEdit* AEdit) : Edit(AEdit) {}
 

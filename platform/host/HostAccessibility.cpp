@@ -145,7 +145,8 @@ private:
 QAccessibleInterface* AccessibleWindowFactory(const QString& /*ClassName*/, QObject* Object) {
     auto* Widget = Object->isWidgetType() ? static_cast<QWidget*>(Object) : nullptr;
     THostWindow* Window = HostWindowOf(Widget);
-    if (Window == nullptr || Window->Kind == wkLabel || Window->Kind == wkCheckBox)
+    if (Window == nullptr || Window->Kind == wkLabel || Window->Kind == wkCheckBox ||
+        !Window->Accessible())
         return nullptr;
     return new TAccessibleWindow(Widget);
 }
@@ -157,7 +158,7 @@ void HostInstallAccessibility() {
 }
 
 void HostAccessibleValueChanged(THostWindow* Window, const TAccessibleInfo& Info) {
-    if (Window == nullptr || !Info.HasValue)
+    if (Window == nullptr || !Info.HasValue || !Window->Accessible())
         return;
     struct TRestore {
         const THostWindow* Window = GAnnouncing;

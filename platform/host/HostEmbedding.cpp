@@ -36,6 +36,7 @@ public:
     void Repaint() override { Surface->Repaint(); }
     void TakeFocus(bool Keyboard) override { Surface->TakeFocus(Keyboard); }
     bool Focusable() override { return Surface->Focusable(); }
+    bool Accessible() const override { return Surface->Accessible(); }
     void Attached() override { ReportSize(); }
 
     void Resized(int AWidth, int AHeight) {

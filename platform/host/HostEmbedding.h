@@ -39,6 +39,9 @@ public:
     // double click in place of the second press (widgets). The control hears the double click
     // in place of the second press either way.
     virtual bool PressesBeforeDoubleClick() const { return false; }
+    // Whether assistive tools see the control as the platform describes it; false for a surface
+    // whose toolkit describes it itself (a spin box of the toolkit's).
+    virtual bool Accessible() const { return true; }
 
 protected:
     ~THostSurface() = default;

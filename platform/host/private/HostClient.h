@@ -45,6 +45,8 @@ public:
     virtual bool Adopted() const { return false; }
     // The window has just been given its client (HostAttachClient).
     virtual void Attached() {}
+    // Whether assistive tools see the window's control through the platform's description of it.
+    virtual bool Accessible() const { return true; }
 
     THostClient* Client;
     const TWindowKind Kind;
