@@ -364,6 +364,13 @@ public:
 
     template <typename Get, typename Set> void SetLook(Get&& Read, Set&& Apply);
 
+    // The reset button says where it goes: the text of the reset value in the notation, "0" for 0.
+    void CaptionReset() {
+        const String Caption =
+            ResetValue == 0 ? String("0") : q->TextFromValue(ResetValue).toStdString();
+        Guard([&] { Control->SetResetCaption(Caption); });
+    }
+
     void AlignReadout() {
         Qt::Alignment A = Alignment;
         if (Control->Mirrored() && !(A & Qt::AlignAbsolute)) {
@@ -446,7 +453,7 @@ public:
                 q->UserRelease();
             return;
         case urZero:
-            return q->UserMove(0);
+            return q->UserMove(ResetValue);
         case urAccessible:
             return q->UserMove(V);
         }
@@ -488,6 +495,9 @@ public:
     double SoftMinimum = std::numeric_limits<double>::quiet_NaN();
     double SoftMaximum = std::numeric_limits<double>::quiet_NaN();
     double TickInterval = 0;
+    double ResetValue = 0;
+    int WheelPolicy = 0;
+    int Appearance = 0;
     // The control's positions are the values (DirectRuler) as the ruler was last laid out; it is
     // laid out again when a property of it changes.
     bool Direct = true;
@@ -679,7 +689,7 @@ void SliderEditor::SetDecimals(int Decimals) {
     d->Maximum = Rounded(d->Maximum);
     d->RulerDirty = true;
     d->Store(d->Clamped(d->Value), false);
-    d->TextChanged();
+    TextFunctionsChanged();
 }
 
 // The nearest value of Decimals decimals as the decimal text shows it, which is how
@@ -709,6 +719,38 @@ void SliderEditor::SetReadOnly(bool ReadOnly) {
     if (ReadOnly)
         CommitTyping(true);
     d->ReadOnly = ReadOnly;
+}
+
+double SliderEditor::ResetValue() const {
+    return d->ResetValue;
+}
+
+void SliderEditor::SetResetValue(double Value) {
+    if (std::isnan(Value) || d->ResetValue == Value)
+        return;
+    d->ResetValue = Value;
+    d->CaptionReset();
+}
+
+int SliderEditor::WheelPolicy() const {
+    return d->WheelPolicy;
+}
+
+void SliderEditor::SetWheelPolicy(int Policy) {
+    if (Policy >= 0 && Policy <= 2)
+        d->WheelPolicy = Policy;
+}
+
+int SliderEditor::Appearance() const {
+    return d->Appearance;
+}
+
+void SliderEditor::SetAppearance(int Appearance) {
+    if (Appearance < 0 || Appearance > 1 || d->Appearance == Appearance)
+        return;
+    d->Appearance = Appearance;
+    d->Control->Invalidate();
+    LookChanged();
 }
 
 int SliderEditor::Scale() const {
@@ -870,6 +912,8 @@ QString SliderEditor::TextOf(double Value) const {
 
 void SliderEditor::TextFunctionsChanged() {
     d->TextChanged();
+    if (d->ResetValue != 0)
+        d->CaptionReset();
 }
 
 QString SliderEditor::Stripped(const QString& Text) const {
@@ -901,7 +945,7 @@ void SliderEditor::SetLocale(const QLocale& Locale) {
     d->Locale = Locale;
     d->NumberLocale = Locale;
     d->NumberLocale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
-    d->TextChanged();
+    TextFunctionsChanged();
 }
 
 // Whole values are written as whole numbers, the others with the decimals kept.
@@ -1292,6 +1336,13 @@ bool SliderEditor::Event(QEvent* E) {
         break;
     case QEvent::MouseButtonPress:
         CommitTyping(true);
+        break;
+    case QEvent::Wheel:
+        // A turn the editor does not take goes on to its parent.
+        if (d->ReadOnly || d->WheelPolicy == 2 || (d->WheelPolicy == 1 && !HasFocus())) {
+            E->ignore();
+            return false;
+        }
         break;
     case QEvent::MouseButtonDblClick: {
         // A touch's double tap comes as the single-point event Qt Quick makes of it.

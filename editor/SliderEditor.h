@@ -140,11 +140,24 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool ReadOnly);
 
-    // --- The ruler
-    // -------------------------------------------------------------------------------- The ruler
-    // spans the range, or the soft range where one is set: values beyond it pin the thumb at that
-    // end and show in full in the readout, and typing, the keys and the spin buttons still reach
-    // the whole range. A soft end that is NaN is unset.
+    // The value the reset button and the 0 key go to, moved into the range; 0 by default. The
+    // button's caption is its text, "0" for 0.
+    double ResetValue() const;
+    void SetResetValue(double Value);
+    // When the wheel steps the value: 0 always (the pointer over the editor, focused or not), 1
+    // only while the editor has the focus, 2 never. A turn the editor does not take goes on to
+    // its parent, so a scrolled page around it scrolls.
+    int WheelPolicy() const;
+    void SetWheelPolicy(int Policy);
+    // How the editor looks: 0 classic (its own pixels), 1 native (drawn by the application's
+    // style, where a binding can draw so).
+    int Appearance() const;
+    void SetAppearance(int Appearance);
+
+    // --- The ruler ------------------------------------------------------------------------------
+    // The ruler spans the range, or the soft range where one is set: values beyond it pin the
+    // thumb at that end and show in full in the readout, and typing, the keys and the spin
+    // buttons still reach the whole range. A soft end that is NaN is unset.
 
     // 0: linear (with Exponent), 1: logarithmic.
     int Scale() const;
@@ -284,12 +297,13 @@ public:
     void PictureShown();
 
 protected:
-    // --- What the surface does
-    // --------------------------------------------------------------------
+    // --- What the surface does -------------------------------------------------------------------
     virtual void Repaint() = 0;
     virtual void TakeFocus(bool Keyboard) = 0;
     virtual bool Focusable() const = 0;
     virtual bool PressesBeforeDoubleClick() const { return false; }
+    // Whether the surface, or the field typing uses, has the keyboard focus.
+    virtual bool HasFocus() const = 0;
     // Whether assistive tools see the editor as the control describes it (a slider); false for
     // a binding whose toolkit describes it itself.
     virtual bool Accessible() const { return true; }

@@ -105,3 +105,24 @@
     void Class::setTickInterval(Type interval) {                                                   \
         d->SetTickInterval(interval);                                                              \
     }
+
+// The reset value, the wheel's policy and the appearance, in the class's type of value (Type).
+#define SLIDEREDIT_BEHAVIOUR(Class, Type)                                                          \
+    Type Class::resetValue() const {                                                               \
+        return static_cast<Type>(d->ResetValue());                                                 \
+    }                                                                                              \
+    void Class::setResetValue(Type value) {                                                        \
+        d->SetResetValue(value);                                                                   \
+    }                                                                                              \
+    Class::WheelPolicy Class::wheelPolicy() const {                                                \
+        return static_cast<WheelPolicy>(d->WheelPolicy());                                         \
+    }                                                                                              \
+    void Class::setWheelPolicy(WheelPolicy policy) {                                               \
+        d->SetWheelPolicy(policy);                                                                 \
+    }                                                                                              \
+    Class::Appearance Class::appearance() const {                                                  \
+        return static_cast<Appearance>(d->Appearance());                                           \
+    }                                                                                              \
+    void Class::setAppearance(Appearance appearance) {                                             \
+        d->SetAppearance(appearance);                                                              \
+    }

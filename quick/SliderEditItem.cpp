@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "editor/SliderEditor.h"
 #include "editor/SliderEditorAccessors.h"
@@ -32,11 +33,6 @@ TextInput {
     Accessible.ignored: true
 }
 )";
-
-// The item's properties are whole numbers: what the editor keeps is one.
-int Whole(double Value) {
-    return std::isnan(Value) ? 0 : qRound(std::clamp(Value, -2147483648.0, 2147483647.0));
-}
 
 // The TextInput as the editor's field.
 class TTextInputField final : public TEditorField {
@@ -212,6 +208,9 @@ public:
         q->forceActiveFocus(Keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     }
     bool Focusable() const override { return q->isEnabled(); }
+    bool HasFocus() const override {
+        return q->hasActiveFocus() || (InputField != nullptr && InputField->HasFocus());
+    }
     bool PressesBeforeDoubleClick() const override { return true; }
     void MoveFocus(bool Forward) override {
         if (QQuickItem* Next = q->nextItemInFocusChain(Forward))
@@ -279,16 +278,16 @@ public:
     QString TextFromValue(double Value) const override {
         if (!TextFunction.isCallable())
             return DefaultTextFromValue(Value);
-        return TextFunction.call({QJSValue(Whole(Value)), LocaleValue()}).toString();
+        return TextFunction.call({QJSValue(Value), LocaleValue()}).toString();
     }
 
     std::optional<double> ValueFromText(const QString& Text) const override {
         if (!ValueFunction.isCallable())
             return DefaultValueFromText(Text);
         const QJSValue Result = ValueFunction.call({QJSValue(Text), LocaleValue()});
-        if (!Result.isNumber() || std::isnan(Result.toNumber()))
+        if (!Result.isNumber() || !std::isfinite(Result.toNumber()))
             return std::nullopt;
-        return Result.toInt();
+        return Result.toNumber();
     }
 
     // With a function of its own, a text is a value when the function reads one from it; empty
@@ -446,67 +445,186 @@ void SliderEditItem::paint(QPainter* painter) {
     d->PictureShown();
 }
 
-int SliderEditItem::from() const {
-    return Whole(d->Minimum());
+qreal SliderEditItem::from() const {
+    return d->Minimum();
 }
 
-void SliderEditItem::setFrom(int from) {
+void SliderEditItem::setFrom(qreal from) {
     if (this->from() == from)
         return;
     d->SetRange(from, d->Maximum());
     Q_EMIT fromChanged();
 }
 
-int SliderEditItem::to() const {
-    return Whole(d->Maximum());
+qreal SliderEditItem::to() const {
+    return d->Maximum();
 }
 
-void SliderEditItem::setTo(int to) {
+void SliderEditItem::setTo(qreal to) {
     if (this->to() == to)
         return;
     d->SetRange(d->Minimum(), to);
     Q_EMIT toChanged();
 }
 
-int SliderEditItem::value() const {
-    return Whole(d->Value());
+qreal SliderEditItem::value() const {
+    return d->Value();
 }
 
-void SliderEditItem::setValue(int value) {
+void SliderEditItem::setValue(qreal value) {
     d->SetValue(value);
 }
 
-int SliderEditItem::stepSize() const {
-    return Whole(d->SingleStep());
+qreal SliderEditItem::stepSize() const {
+    return d->SingleStep();
 }
 
-void SliderEditItem::setStepSize(int step) {
+void SliderEditItem::setStepSize(qreal step) {
     if (stepSize() == step)
         return;
     d->SetSingleStep(step);
     Q_EMIT stepSizeChanged();
 }
 
-int SliderEditItem::pageStep() const {
-    return Whole(d->PageStep());
+qreal SliderEditItem::pageStep() const {
+    return d->PageStep();
 }
 
-void SliderEditItem::setPageStep(int step) {
+void SliderEditItem::setPageStep(qreal step) {
     if (pageStep() == step)
         return;
     d->SetPageStep(step);
     Q_EMIT pageStepChanged();
 }
 
-int SliderEditItem::largeStep() const {
-    return Whole(d->LargeStep());
+qreal SliderEditItem::largeStep() const {
+    return d->LargeStep();
 }
 
-void SliderEditItem::setLargeStep(int step) {
+void SliderEditItem::setLargeStep(qreal step) {
     if (largeStep() == step)
         return;
     d->SetLargeStep(step);
     Q_EMIT largeStepChanged();
+}
+
+int SliderEditItem::decimals() const {
+    return d->Decimals();
+}
+
+// The range and the value are rounded to the decimals kept, as the editor rounds them.
+void SliderEditItem::setDecimals(int decimals) {
+    if (d->Decimals() == decimals)
+        return;
+    const qreal From = from();
+    const qreal To = to();
+    d->SetDecimals(decimals);
+    if (from() != From)
+        Q_EMIT fromChanged();
+    if (to() != To)
+        Q_EMIT toChanged();
+    Q_EMIT decimalsChanged();
+}
+
+SliderEditItem::Scale SliderEditItem::rulerScale() const {
+    return static_cast<Scale>(d->Scale());
+}
+
+void SliderEditItem::setRulerScale(Scale scale) {
+    if (rulerScale() == scale)
+        return;
+    d->SetScale(scale);
+    Q_EMIT rulerChanged();
+}
+
+qreal SliderEditItem::exponent() const {
+    return d->Exponent();
+}
+
+void SliderEditItem::setExponent(qreal exponent) {
+    const qreal Before = d->Exponent();
+    d->SetExponent(exponent);
+    if (d->Exponent() != Before)
+        Q_EMIT rulerChanged();
+}
+
+// An unset soft end reads as the range's end.
+qreal SliderEditItem::softFrom() const {
+    return std::isnan(d->SoftMinimum()) ? from() : d->SoftMinimum();
+}
+
+void SliderEditItem::setSoftFrom(qreal value) {
+    d->SetSoftMinimum(value);
+    Q_EMIT rulerChanged();
+}
+
+void SliderEditItem::resetSoftFrom() {
+    setSoftFrom(std::numeric_limits<qreal>::quiet_NaN());
+}
+
+qreal SliderEditItem::softTo() const {
+    return std::isnan(d->SoftMaximum()) ? to() : d->SoftMaximum();
+}
+
+void SliderEditItem::setSoftTo(qreal value) {
+    d->SetSoftMaximum(value);
+    Q_EMIT rulerChanged();
+}
+
+void SliderEditItem::resetSoftTo() {
+    setSoftTo(std::numeric_limits<qreal>::quiet_NaN());
+}
+
+qreal SliderEditItem::tickInterval() const {
+    return d->TickInterval();
+}
+
+void SliderEditItem::setTickInterval(qreal interval) {
+    const qreal Before = d->TickInterval();
+    d->SetTickInterval(interval);
+    if (d->TickInterval() != Before)
+        Q_EMIT rulerChanged();
+}
+
+qreal SliderEditItem::resetValue() const {
+    return d->ResetValue();
+}
+
+void SliderEditItem::setResetValue(qreal value) {
+    if (d->ResetValue() == value)
+        return;
+    d->SetResetValue(value);
+    Q_EMIT resetValueChanged();
+}
+
+SliderEditItem::WheelPolicy SliderEditItem::wheelPolicy() const {
+    return static_cast<WheelPolicy>(d->WheelPolicy());
+}
+
+void SliderEditItem::setWheelPolicy(WheelPolicy policy) {
+    if (wheelPolicy() == policy)
+        return;
+    d->SetWheelPolicy(policy);
+    Q_EMIT wheelPolicyChanged();
+}
+
+SliderEditItem::Appearance SliderEditItem::appearance() const {
+    return static_cast<Appearance>(d->Appearance());
+}
+
+void SliderEditItem::setAppearance(Appearance appearance) {
+    d->SetAppearance(appearance);
+}
+
+QLocale SliderEditItem::locale() const {
+    return d->Locale();
+}
+
+void SliderEditItem::setLocale(const QLocale& locale) {
+    if (d->Locale() == locale)
+        return;
+    d->SetLocale(locale);
+    Q_EMIT localeChanged();
 }
 
 Qt::Orientation SliderEditItem::orientation() const {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QJSValue>
+#include <QLocale>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -21,15 +22,28 @@ class SliderEditItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SliderEdit)
 
-    Q_PROPERTY(int from READ from WRITE setFrom NOTIFY fromChanged FINAL)
-    Q_PROPERTY(int to READ to WRITE setTo NOTIFY toChanged FINAL)
-    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged FINAL)
-    Q_PROPERTY(int stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged FINAL)
-    Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep NOTIFY pageStepChanged FINAL)
-    Q_PROPERTY(int largeStep READ largeStep WRITE setLargeStep NOTIFY largeStepChanged FINAL)
+    Q_PROPERTY(qreal from READ from WRITE setFrom NOTIFY fromChanged FINAL)
+    Q_PROPERTY(qreal to READ to WRITE setTo NOTIFY toChanged FINAL)
+    Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged FINAL)
+    Q_PROPERTY(qreal stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged FINAL)
+    Q_PROPERTY(qreal pageStep READ pageStep WRITE setPageStep NOTIFY pageStepChanged FINAL)
+    Q_PROPERTY(qreal largeStep READ largeStep WRITE setLargeStep NOTIFY largeStepChanged FINAL)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged FINAL)
     // Assistive tools read the range under these names; they are from and to.
-    Q_PROPERTY(int minimumValue READ from NOTIFY fromChanged FINAL)
-    Q_PROPERTY(int maximumValue READ to NOTIFY toChanged FINAL)
+    Q_PROPERTY(qreal minimumValue READ from NOTIFY fromChanged FINAL)
+    Q_PROPERTY(qreal maximumValue READ to NOTIFY toChanged FINAL)
+    // The ruler: every Qt Quick item has a scale of its own, its size on the screen.
+    Q_PROPERTY(Scale rulerScale READ rulerScale WRITE setRulerScale NOTIFY rulerChanged FINAL)
+    Q_PROPERTY(qreal exponent READ exponent WRITE setExponent NOTIFY rulerChanged FINAL)
+    Q_PROPERTY(qreal softFrom READ softFrom WRITE setSoftFrom RESET resetSoftFrom NOTIFY
+                   rulerChanged FINAL)
+    Q_PROPERTY(qreal softTo READ softTo WRITE setSoftTo RESET resetSoftTo NOTIFY rulerChanged FINAL)
+    Q_PROPERTY(qreal tickInterval READ tickInterval WRITE setTickInterval NOTIFY rulerChanged FINAL)
+    Q_PROPERTY(qreal resetValue READ resetValue WRITE setResetValue NOTIFY resetValueChanged FINAL)
+    Q_PROPERTY(WheelPolicy wheelPolicy READ wheelPolicy WRITE setWheelPolicy NOTIFY
+                   wheelPolicyChanged FINAL)
+    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY lookChanged FINAL)
+    Q_PROPERTY(QLocale locale READ locale WRITE setLocale NOTIFY localeChanged FINAL)
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY
                    orientationChanged FINAL)
     Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged FINAL)
@@ -77,6 +91,12 @@ class SliderEditItem : public QQuickPaintedItem {
                    colorsChanged FINAL)
 
 public:
+    enum Scale : int { LinearScale, LogarithmicScale };
+    Q_ENUM(Scale)
+    enum WheelPolicy : int { WheelAlways, WheelWhenFocused, WheelNever };
+    Q_ENUM(WheelPolicy)
+    enum Appearance : int { ClassicAppearance, NativeAppearance };
+    Q_ENUM(Appearance)
     enum TickStyle : int { NoTicks, MinMaxTicks, AllTicks };
     Q_ENUM(TickStyle)
     enum BevelStyle : int { NoBevel, LoweredBevel, RaisedBevel, SpaceBevel };
@@ -85,18 +105,40 @@ public:
     explicit SliderEditItem(QQuickItem* parent = nullptr);
     ~SliderEditItem() override;
 
-    int from() const;
-    void setFrom(int from);
-    int to() const;
-    void setTo(int to);
-    int value() const;
-    void setValue(int value);
-    int stepSize() const;
-    void setStepSize(int step);
-    int pageStep() const;
-    void setPageStep(int step);
-    int largeStep() const;
-    void setLargeStep(int step);
+    qreal from() const;
+    void setFrom(qreal from);
+    qreal to() const;
+    void setTo(qreal to);
+    qreal value() const;
+    void setValue(qreal value);
+    qreal stepSize() const;
+    void setStepSize(qreal step);
+    qreal pageStep() const;
+    void setPageStep(qreal step);
+    qreal largeStep() const;
+    void setLargeStep(qreal step);
+    int decimals() const;
+    void setDecimals(int decimals);
+    Scale rulerScale() const;
+    void setRulerScale(Scale scale);
+    qreal exponent() const;
+    void setExponent(qreal exponent);
+    qreal softFrom() const;
+    void setSoftFrom(qreal value);
+    void resetSoftFrom();
+    qreal softTo() const;
+    void setSoftTo(qreal value);
+    void resetSoftTo();
+    qreal tickInterval() const;
+    void setTickInterval(qreal interval);
+    qreal resetValue() const;
+    void setResetValue(qreal value);
+    WheelPolicy wheelPolicy() const;
+    void setWheelPolicy(WheelPolicy policy);
+    Appearance appearance() const;
+    void setAppearance(Appearance appearance);
+    QLocale locale() const;
+    void setLocale(const QLocale& locale);
     Qt::Orientation orientation() const;
     void setOrientation(Qt::Orientation orientation);
     bool live() const;
@@ -178,6 +220,11 @@ Q_SIGNALS:
     void stepSizeChanged();
     void pageStepChanged();
     void largeStepChanged();
+    void decimalsChanged();
+    void rulerChanged();
+    void resetValueChanged();
+    void wheelPolicyChanged();
+    void localeChanged();
     void orientationChanged();
     void liveChanged();
     void pressedChanged();

@@ -233,6 +233,7 @@ void DoubleSliderEditWidget::setInvertedControls(bool inverted) {
 }
 
 SLIDEREDIT_RULER(DoubleSliderEditWidget, double)
+SLIDEREDIT_BEHAVIOUR(DoubleSliderEditWidget, double)
 SLIDEREDIT_LOOK(DoubleSliderEditWidget)
 SLIDEREDIT_COLORS(DoubleSliderEditWidget)
 

@@ -304,6 +304,7 @@ void SliderEditWidget::setLargeStep(int step) {
 SLIDEREDIT_LOOK(SliderEditWidget)
 SLIDEREDIT_COLORS(SliderEditWidget)
 SLIDEREDIT_RULER(SliderEditWidget, int)
+SLIDEREDIT_BEHAVIOUR(SliderEditWidget, int)
 
 bool SliderEditWidget::wrapping() const {
     return d->Wrapping();

@@ -107,6 +107,11 @@ bool TWidgetEditor::Focusable() const {
     return Widget->focusPolicy() != Qt::NoFocus;
 }
 
+bool TWidgetEditor::HasFocus() const {
+    const TEditorField* F = MadeField();
+    return Widget->hasFocus() || (F != nullptr && F->HasFocus());
+}
+
 void TWidgetEditor::LookChanged() {
     Widget->updateGeometry();
 }

@@ -57,6 +57,7 @@ protected:
     void Repaint() override;
     void TakeFocus(bool Keyboard) override;
     bool Focusable() const override;
+    bool HasFocus() const override;
     void LookChanged() override;
 
     QWidget* const Widget;

@@ -99,6 +99,7 @@ protected:
     void Repaint() override { ++Repaints; }
     void TakeFocus(bool) override { TheField.Focused = false; }
     bool Focusable() const override { return true; }
+    bool HasFocus() const override { return true; }
     void MoveFocus(bool) override {}
     TEditorField* Field() override {
         Made = true;

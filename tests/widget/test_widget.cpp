@@ -151,8 +151,8 @@ TEST_F(Widget, EveryEnumeratorOfEveryEnumerationPropertyIsKept) {
             EXPECT_EQ(Edit->property(Property.name()).toInt(), Enum.value(K));
         }
     }
-    EXPECT_EQ(Checked, (std::vector<std::string>{"orientation", "scale", "alignment", "tickStyle",
-                                                 "bevelStyle"}));
+    EXPECT_EQ(Checked, (std::vector<std::string>{"orientation", "scale", "alignment", "wheelPolicy",
+                                                 "appearance", "tickStyle", "bevelStyle"}));
     for (auto Style :
          {SliderEditWidget::NoTicks, SliderEditWidget::MinMaxTicks, SliderEditWidget::AllTicks}) {
         Edit->setTickStyle(Style);

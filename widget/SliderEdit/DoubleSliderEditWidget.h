@@ -94,6 +94,12 @@ class SLIDEREDIT_EXPORT DoubleSliderEditWidget : public QDoubleSpinBox {
     /// The spacing of the ruler's short ticks, in units of the value; 0 (tenths of the ruler)
     /// by default.
     Q_PROPERTY(double tickInterval READ tickInterval WRITE setTickInterval)
+    /// The value the reset button and the 0 key go to; 0 by default.
+    Q_PROPERTY(double resetValue READ resetValue WRITE setResetValue)
+    /// When the wheel steps the value; WheelAlways by default.
+    Q_PROPERTY(WheelPolicy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
+    /// How the widget looks; ClassicAppearance by default.
+    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance)
     /// Which ticks the ruler shows; AllTicks by default.
     Q_PROPERTY(TickStyle tickStyle READ tickStyle WRITE setTickStyle)
     /// The width of the readout in the horizontal layout, in pixels; 30 by default.
@@ -145,6 +151,23 @@ public:
         LogarithmicScale ///< equal distances on the ruler are equal ratios of the value
     };
     Q_ENUM(Scale)
+
+    /// When the wheel steps the value. A turn the widget does not take goes on to its parent, so
+    /// a QScrollArea around it scrolls.
+    enum WheelPolicy : int {
+        WheelAlways,      ///< under the pointer, focused or not, as QSlider's
+        WheelWhenFocused, ///< only while the widget has the focus
+        WheelNever        ///< never
+    };
+    Q_ENUM(WheelPolicy)
+
+    /// How the widget looks.
+    enum Appearance : int {
+        ClassicAppearance, ///< its own pixels: bevels, a green-on-black readout, a 3D thumb
+        NativeAppearance   ///< drawn by the application's style, as the QSpinBox and QSlider
+                           ///< beside it
+    };
+    Q_ENUM(Appearance)
 
     /// The ticks on the ruler.
     enum TickStyle : int {
@@ -229,6 +252,21 @@ public:
     double tickInterval() const;
     /// Sets the spacing of the ruler's short ticks; 0 or less brings back the tenths.
     void setTickInterval(double interval);
+
+    /// The value the reset button and the 0 key go to, moved into the range; 0 by default. The
+    /// button's caption shows it ("0" for 0).
+    double resetValue() const;
+    /// Sets the value the reset button and the 0 key go to.
+    void setResetValue(double value);
+    /// When the wheel steps the value; WheelAlways by default. Over a page that scrolls,
+    /// WheelWhenFocused lets the wheel scroll the page until the user clicks the widget.
+    WheelPolicy wheelPolicy() const;
+    /// Sets when the wheel steps the value; a value outside WheelPolicy is ignored.
+    void setWheelPolicy(WheelPolicy policy);
+    /// How the widget looks; ClassicAppearance by default.
+    Appearance appearance() const;
+    /// Sets how the widget looks; a value outside Appearance is ignored.
+    void setAppearance(Appearance appearance);
 
     /// Which ticks the ruler shows; AllTicks by default.
     TickStyle tickStyle() const;

@@ -143,6 +143,12 @@ class SLIDEREDIT_EXPORT SliderEditWidget : public QAbstractSlider {
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     /// Where the readout's text lies across it; Qt::AlignHCenter by default.
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+    /// The value the reset button and the 0 key go to; 0 by default.
+    Q_PROPERTY(int resetValue READ resetValue WRITE setResetValue)
+    /// When the wheel steps the value; WheelAlways by default.
+    Q_PROPERTY(WheelPolicy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
+    /// How the widget looks; ClassicAppearance by default.
+    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance)
     /// Which ticks the ruler shows; AllTicks by default.
     Q_PROPERTY(TickStyle tickStyle READ tickStyle WRITE setTickStyle)
     /// The width of the readout in the horizontal layout, in pixels; 30 by default.
@@ -187,6 +193,23 @@ class SLIDEREDIT_EXPORT SliderEditWidget : public QAbstractSlider {
     Q_PROPERTY(QColor tickColor READ tickColor WRITE setTickColor RESET resetTickColor)
 
 public:
+    /// When the wheel steps the value. A turn the widget does not take goes on to its parent, so
+    /// a QScrollArea around it scrolls.
+    enum WheelPolicy : int {
+        WheelAlways,      ///< under the pointer, focused or not, as QSlider's
+        WheelWhenFocused, ///< only while the widget has the focus
+        WheelNever        ///< never
+    };
+    Q_ENUM(WheelPolicy)
+
+    /// How the widget looks.
+    enum Appearance : int {
+        ClassicAppearance, ///< its own pixels: bevels, a green-on-black readout, a 3D thumb
+        NativeAppearance   ///< drawn by the application's style, as the QSpinBox and QSlider
+                           ///< beside it
+    };
+    Q_ENUM(Appearance)
+
     /// The ticks on the ruler.
     enum TickStyle : int {
         NoTicks,     ///< no ticks
@@ -292,6 +315,21 @@ public:
     Qt::Alignment alignment() const;
     /// Sets where the readout's text lies across it.
     void setAlignment(Qt::Alignment alignment);
+
+    /// The value the reset button and the 0 key go to, moved into the range; 0 by default. The
+    /// button's caption shows it ("0" for 0).
+    int resetValue() const;
+    /// Sets the value the reset button and the 0 key go to.
+    void setResetValue(int value);
+    /// When the wheel steps the value; WheelAlways by default. Over a page that scrolls,
+    /// WheelWhenFocused lets the wheel scroll the page until the user clicks the widget.
+    WheelPolicy wheelPolicy() const;
+    /// Sets when the wheel steps the value; a value outside WheelPolicy is ignored.
+    void setWheelPolicy(WheelPolicy policy);
+    /// How the widget looks; ClassicAppearance by default.
+    Appearance appearance() const;
+    /// Sets how the widget looks; a value outside Appearance is ignored.
+    void setAppearance(Appearance appearance);
 
     /// Which ticks the ruler shows; AllTicks by default.
     TickStyle tickStyle() const;
