@@ -43,6 +43,8 @@ class DoubleSliderEditWidgetPrivate;
  * a logarithmic one (scale()).
  *
  * Where it differs from a QDoubleSpinBox, on purpose:
+ * - A digit or a minus pressed while no value is being typed starts a new value with it, as on
+ *   SliderEditWidget; a QDoubleSpinBox inserts it where its cursor is.
  * - Enter and Escape pressed while no value is being typed are the dialog's (a default button's,
  *   a cancel button's), as for SliderEditWidget; a QDoubleSpinBox would take Enter and emit
  *   editingFinished().
