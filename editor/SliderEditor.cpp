@@ -21,6 +21,7 @@
 #include <type_traits>
 
 #include "controls/KTValEdt.h"
+#include "editor/Expression.h"
 #include "editor/ValueScale.h"
 #include "platform/components/Forms.h"
 #include "platform/host/HostEmbedding.h"
@@ -83,6 +84,35 @@ template <typename F> void Guard(F&& Action) {
 // The control's colour of each of the editor's roles.
 TColorRole RoleOf(TEditorColor Role) {
     return static_cast<TColorRole>(Role);
+}
+
+// The characters a locale writes numbers with, as the arithmetic reads them.
+TNumberSyntax SyntaxOf(const QLocale& Locale) {
+    const auto First = [](const QString& Text, char16_t Default) {
+        return Text.isEmpty() ? Default : static_cast<char16_t>(Text.at(0).unicode());
+    };
+    TNumberSyntax Syntax;
+    Syntax.Decimal = First(Locale.decimalPoint(), u'.');
+    Syntax.Group = First(Locale.groupSeparator(), 0);
+    Syntax.Minus = First(Locale.negativeSign(), u'-');
+    Syntax.Plus = First(Locale.positiveSign(), u'+');
+    return Syntax;
+}
+
+QValidator::State StateOf(TExpressionState State) {
+    switch (State) {
+    case TExpressionState::Acceptable:
+        return QValidator::Acceptable;
+    case TExpressionState::Intermediate:
+        return QValidator::Intermediate;
+    default:
+        return QValidator::Invalid;
+    }
+}
+
+// A red that stands out from Background, light on a dark one and dark on a light one.
+QColor WarningOn(const QColor& Background) {
+    return Background.lightnessF() < 0.5 ? QColor(255, 96, 96) : QColor(192, 0, 0);
 }
 
 // The colour of a role that no one set: every control's first one.
@@ -386,6 +416,56 @@ public:
     }
 
     QValidator::State Validate(QString& Input, int& Pos) const { return q->Validate(Input, Pos); }
+
+    // The typed text without the prefix and the suffix, where they are, or a beginning of them
+    // typed so far; Partial: a beginning, which makes the text no value yet.
+    QString Core(const QString& Text, bool& Partial) const {
+        Partial = false;
+        QStringView View(Text);
+        if (!Prefix.isEmpty()) {
+            if (View.startsWith(Prefix)) {
+                View = View.mid(Prefix.size());
+            } else if (!View.isEmpty() && QStringView(Prefix).startsWith(View)) {
+                Partial = true;
+                View = {};
+            }
+        }
+        if (!Suffix.isEmpty()) {
+            if (View.endsWith(Suffix)) {
+                View.chop(Suffix.size());
+            } else {
+                // The longest beginning of the suffix the text ends with, a blank one aside.
+                for (qsizetype N = std::min(Suffix.size() - 1, View.size()); N > 0; --N)
+                    if (View.endsWith(QStringView(Suffix).left(N)) &&
+                        !QStringView(Suffix).left(N).trimmed().isEmpty()) {
+                        View.chop(N);
+                        Partial = true;
+                        break;
+                    }
+            }
+        }
+        return View.trimmed().toString();
+    }
+
+    // Nothing typed yet that could be refused: no text, or a lone sign.
+    bool Trivial(const QString& Core) const {
+        return Core.isEmpty() || Core == QLatin1String("-") || Core == QLatin1String("+") ||
+               Core == Locale.negativeSign() || Core == Locale.positiveSign();
+    }
+
+    // A text that is no value but more than nothing: the field shows it marked.
+    bool Marked(const QString& Text) const {
+        bool Partial = false;
+        if (Trivial(Core(Text, Partial)) && !Partial)
+            return false;
+        return !q->ValueOfText(Text).has_value();
+    }
+
+    void MarkField() {
+        TEditorField* F = OpenField();
+        if (F != nullptr)
+            F->SetMarked(Marked(F->Text()), WarningOn(q->Color(ecDisplayBackground)));
+    }
 
     bool InReadout(const QPointF& P) const {
         const TRect R = Control->ReadoutRect();
@@ -876,6 +956,8 @@ QString SliderEditor::Prefix() const {
 }
 
 void SliderEditor::SetPrefix(const QString& Prefix) {
+    if (d->Prefix == Prefix)
+        return;
     d->Prefix = Prefix;
     d->TextChanged();
 }
@@ -885,6 +967,8 @@ QString SliderEditor::Suffix() const {
 }
 
 void SliderEditor::SetSuffix(const QString& Suffix) {
+    if (d->Suffix == Suffix)
+        return;
     d->Suffix = Suffix;
     d->TextChanged();
 }
@@ -894,6 +978,8 @@ QString SliderEditor::SpecialValueText() const {
 }
 
 void SliderEditor::SetSpecialValueText(const QString& Text) {
+    if (d->Special == Text)
+        return;
     d->Special = Text;
     d->TextChanged();
 }
@@ -925,6 +1011,7 @@ QString SliderEditor::Stripped(const QString& Text) const {
     return View.trimmed().toString();
 }
 
+// The notation's reading wins, a subclass's or a script's; the arithmetic reads what it cannot.
 std::optional<double> SliderEditor::ValueOfText(const QString& Text) const {
     if (!d->Special.isEmpty() && Text.compare(d->Special, Qt::CaseInsensitive) == 0)
         return Minimum();
@@ -932,7 +1019,10 @@ std::optional<double> SliderEditor::ValueOfText(const QString& Text) const {
     int Pos = 0;
     if (Validate(Input, Pos) != QValidator::Acceptable)
         return std::nullopt;
-    return ValueFromText(Stripped(Input));
+    const QString Core = Stripped(Input);
+    if (const std::optional<double> Value = ValueFromText(Core))
+        return Value;
+    return DefaultValueFromText(Core);
 }
 
 QLocale SliderEditor::Locale() const {
@@ -956,32 +1046,40 @@ QString SliderEditor::DefaultTextFromValue(double Value) const {
     return d->NumberLocale.toString(Value == 0 ? 0.0 : Value, 'f', d->Decimals);
 }
 
+// A number or arithmetic of numbers (+ - * / and parentheses), in the locale's way of writing
+// numbers: its decimal separator, its group separator or none, its minus sign.
 std::optional<double> SliderEditor::DefaultValueFromText(const QString& Text) const {
-    bool Ok = false;
-    const double Value = d->Decimals == 0 ? static_cast<double>(d->Locale.toLongLong(Text, &Ok))
-                                          : d->Locale.toDouble(Text, &Ok);
-    if (!Ok || !std::isfinite(Value))
+    const TExpressionResult Result = EvaluateExpression(
+        std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
+                            static_cast<size_t>(Text.size())),
+        SyntaxOf(d->Locale));
+    if (Result.State != TExpressionState::Acceptable)
         return std::nullopt;
-    return Value;
+    return Result.Value;
 }
 
-// A decimal number is a value when ValueFromText reads it as one, so a subclass's notation keeps
-// the last word: a text is a value when the notation reads it back as typed, or when it is the
-// decimal number the notation reads.
+// A subclass's notation keeps the last word: a text it reads back as it writes it is a value.
+// Otherwise the text is a number or arithmetic, or on its way to one; a prefix or a suffix may
+// be typed along, or left out.
 QValidator::State SliderEditor::DefaultValidate(QString& Input, int& /*Pos*/) const {
     const QString& Special = d->Special;
     if (!Special.isEmpty() && Special.startsWith(Input, Qt::CaseInsensitive))
         return Input.size() == Special.size() ? QValidator::Acceptable : QValidator::Intermediate;
-    const QString Text = Stripped(Input);
-    if (Text.isEmpty() || Text == QLatin1String("-") || Text == QLatin1String("+"))
+    bool Partial = false;
+    const QString Text = d->Core(Input, Partial);
+    if (d->Trivial(Text))
         return QValidator::Intermediate;
     const std::optional<double> Value = ValueFromText(Text);
-    if (!Value)
-        return QValidator::Invalid;
-    if (TextFromValue(*Value).compare(Text, Qt::CaseInsensitive) == 0)
-        return QValidator::Acceptable;
-    const std::optional<double> Number = DefaultValueFromText(Text);
-    return Number && *Number == *Value ? QValidator::Acceptable : QValidator::Invalid;
+    QValidator::State State = QValidator::Invalid;
+    if (Value && TextFromValue(*Value).compare(Text, Qt::CaseInsensitive) == 0)
+        State = QValidator::Acceptable;
+    else
+        State = StateOf(EvaluateExpression(
+                            std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
+                                                static_cast<size_t>(Text.size())),
+                            SyntaxOf(d->Locale))
+                            .State);
+    return Partial && State == QValidator::Acceptable ? QValidator::Intermediate : State;
 }
 
 QString SliderEditor::TextFromValue(double Value) const {
@@ -1042,14 +1140,30 @@ void SliderEditor::StartTyping(const QString& Text, bool SelectAll) {
         d->ApplyTyped(Text);
 }
 
+// A text that is no value brings back the value from before.
 void SliderEditor::CommitTyping(bool KeepFocus) {
     const TEditorField* F = d->OpenField();
     if (F == nullptr)
         return;
     if (const std::optional<double> V = ValueOfText(F->Text()))
         UserMove(*V);
+    else
+        UserMove(d->ValueBefore);
     d->StopTyping(KeepFocus);
     Noticed(enEditingFinished, 0);
+}
+
+// Enter on a text that is no value (but more than nothing) keeps it for correcting.
+void SliderEditor::CommitOrKeepTyping() {
+    const TEditorField* F = d->OpenField();
+    if (F != nullptr && d->Marked(F->Text()))
+        return;
+    CommitTyping(true);
+}
+
+bool SliderEditor::TypedTextMarked() const {
+    const TEditorField* F = d->OpenField();
+    return F != nullptr && d->Marked(F->Text());
 }
 
 void SliderEditor::CancelTyping() {
@@ -1081,7 +1195,7 @@ bool SliderEditor::FieldEvent(QEvent* E) {
         switch (Key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            CommitTyping(true);
+            CommitOrKeepTyping();
             return true;
         case Qt::Key_Escape:
             CancelTyping();
@@ -1127,8 +1241,10 @@ void SliderEditor::FieldEdited(const QString& Text) {
 }
 
 void SliderEditor::FieldTextChanged() {
-    if (Typing())
-        d->TextChanged();
+    if (!Typing())
+        return;
+    d->TextChanged();
+    d->MarkField();
 }
 
 // The readout's sizes are unchecked properties: what lies outside the surface is cut.

@@ -13,9 +13,21 @@ void TLineEditField::SetLook(const QFont& Font, const QColor& Text, const QColor
                              Qt::Alignment Alignment) {
     Edit->setFont(Font);
     Edit->setAlignment(Alignment | Qt::AlignVCenter);
+    TextColor = Text;
     QPalette P = Edit->palette();
     P.setColor(QPalette::Base, Background);
-    P.setColor(QPalette::Text, Text);
+    if (!Marked)
+        P.setColor(QPalette::Text, Text);
+    Edit->setPalette(P);
+}
+
+// A text that is no value shows in the warning colour.
+void TLineEditField::SetMarked(bool AMarked, const QColor& Color) {
+    if (Marked == AMarked && (!AMarked || Edit->palette().color(QPalette::Text) == Color))
+        return;
+    Marked = AMarked;
+    QPalette P = Edit->palette();
+    P.setColor(QPalette::Text, Marked ? Color : TextColor);
     Edit->setPalette(P);
 }
 

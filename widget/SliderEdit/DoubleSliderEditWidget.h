@@ -360,6 +360,13 @@ public:
     /// Brings back the ruler's default ticks, which follow the palette.
     void resetTickColor();
 
+    /// QDoubleSpinBox's validation, and beside it simple arithmetic in the locale's way of
+    /// writing numbers ("2*3", "(10+2)/4", "-3+5", "100/3"): a text on its way to a value
+    /// ("2*", "(") is Intermediate. A prefix and a suffix may be typed along or left out.
+    QValidator::State validate(QString& input, int& pos) const override;
+    /// QDoubleSpinBox's reading of @p text, or the value of its arithmetic.
+    double valueFromText(const QString& text) const override;
+
     /// 36 x 140 for a vertical editor, 140 x 36 for a horizontal one.
     QSize sizeHint() const override;
     /// The smallest size that still shows every part.
