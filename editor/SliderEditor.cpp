@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -246,10 +247,10 @@ public:
     }
 
     // The value at one of the control's positions, as the editor keeps it.
-    double ValueAtRuler(int R) const {
+    double ValueAtRuler(double R) const {
         if (Direct)
-            return R;
-        return q->Rounded(RulerScale().ValueAt(static_cast<double>(R) / kRulerSteps));
+            return q->Rounded(R);
+        return q->Rounded(RulerScale().ValueAt(R / kRulerSteps));
     }
 
     // The ruler's ticks follow its scale; the classic ones stand where the positions are the
@@ -521,15 +522,15 @@ public:
         case urMaximum:
             return q->UserToEnd(true);
         case urDrag:
-            return q->UserDrag(ValueAtRuler(V));
+            return Drag(V);
         case urDragPastEnd:
             // A thumb being dragged stops at the end the pointer went past; a press elsewhere (a
             // spin button) moves nothing.
             if (q->Down())
-                q->UserDrag(ValueAtRuler(V));
+                Drag(V);
             return;
         case urRelease:
-            if (q->Down())
+            if (q->Down() && !DragCancelled)
                 q->UserRelease();
             return;
         case urZero:
@@ -537,6 +538,65 @@ public:
         case urAccessible:
             return q->UserMove(V);
         }
+    }
+
+    // --- A drag of the thumb -------------------------------------------------------------------
+
+    // The thumb follows the pointer at its distance from it, DragOffset of the control's
+    // positions, which is 0 unless Shift moved the thumb at a tenth of the pointer's speed: the
+    // thumb never jumps when Shift comes or goes. With Ctrl the value snaps to the page step.
+    void Drag(int Pointer) {
+        if (DragCancelled)
+            return;
+        if (!q->Down()) {
+            DragStart = q->Value();
+            DragOffset = 0;
+        } else if (Modifiers.testFlag(Qt::ShiftModifier)) {
+            DragOffset -= (static_cast<double>(Pointer) - DragPointer) * 0.9;
+        }
+        DragPointer = Pointer;
+        const double Low = Control->MinValue();
+        const double High = std::max(Low, static_cast<double>(Control->MaxValue()));
+        const double Ruler = std::clamp(Pointer + DragOffset, Low, High);
+        DragOffset = Ruler - Pointer;
+        double V = ValueAtRuler(Ruler);
+        if (Modifiers.testFlag(Qt::ControlModifier) && PageStep > 0)
+            V = std::round(V / PageStep) * PageStep;
+        q->UserDrag(V);
+    }
+
+    // --- The wheel -----------------------------------------------------------------------------
+
+    // A turn the policy leaves to the parent goes on to it (the page around scrolls); any other
+    // is the editor's, even a touchpad's turn too small yet to step, which the control adds up
+    // to whole notches. A touchpad that tells only pixels turns a notch per 60 of them, the
+    // distance a notch scrolls a page.
+    bool Wheel(QWheelEvent* E) {
+        if (!Enabled || ReadOnly || WheelPolicy == 2 || (WheelPolicy == 1 && !q->HasFocus())) {
+            E->ignore();
+            return false;
+        }
+        if (E->angleDelta().isNull() && !E->pixelDelta().isNull()) {
+            QWheelEvent Notched(E->position(), E->globalPosition(), E->pixelDelta(),
+                                E->pixelDelta() * 2, E->buttons(), E->modifiers(), E->phase(),
+                                E->inverted(), E->source(), E->pointingDevice());
+            HostSurfaceEvent(Window, &Notched);
+        } else {
+            HostSurfaceEvent(Window, E);
+        }
+        E->accept();
+        return true;
+    }
+
+    // Escape or the right button during a drag: the value goes back where the drag began and
+    // the drag ends; the rest of the press moves nothing.
+    bool CancelDrag() {
+        if (!q->Down() || DragCancelled)
+            return false;
+        DragCancelled = true;
+        q->UserDrag(DragStart);
+        q->UserRelease();
+        return true;
     }
 
     SliderEditor* const q;
@@ -599,6 +659,14 @@ public:
     QString LastText;
 
     double ValueBefore = 0;
+    // The drag: the value it began at, the pointer's last position and the thumb's distance
+    // from it (Drag), and whether Escape ended it while the button is still held.
+    double DragStart = 0;
+    int DragPointer = 0;
+    double DragOffset = 0;
+    bool DragCancelled = false;
+    // The modifiers of the last input event.
+    Qt::KeyboardModifiers Modifiers;
     // The field is being closed by the editor: its loss of the focus commits nothing.
     bool Closing = false;
 };
@@ -620,6 +688,8 @@ void TEditorControl::GetAccessibleInfo(TAccessibleInfo& Info) {
     Info.MinValue = ToInt(E.Minimum());
     Info.MaxValue = ToInt(E.Maximum());
     Info.MinIncrement = ToInt(E.SingleStep());
+    const QByteArray Reset = E.ResetDescription().toUtf8();
+    Info.ResetAction.assign(Reset.constData(), static_cast<size_t>(Reset.size()));
 }
 
 QValidator::State TEditorValidator::validate(QString& Input, int& Pos) const {
@@ -1049,10 +1119,10 @@ QString SliderEditor::DefaultTextFromValue(double Value) const {
 // A number or arithmetic of numbers (+ - * / and parentheses), in the locale's way of writing
 // numbers: its decimal separator, its group separator or none, its minus sign.
 std::optional<double> SliderEditor::DefaultValueFromText(const QString& Text) const {
-    const TExpressionResult Result = EvaluateExpression(
-        std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
-                            static_cast<size_t>(Text.size())),
-        SyntaxOf(d->Locale));
+    const TExpressionResult Result =
+        EvaluateExpression(std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
+                                               static_cast<size_t>(Text.size())),
+                           SyntaxOf(d->Locale));
     if (Result.State != TExpressionState::Acceptable)
         return std::nullopt;
     return Result.Value;
@@ -1074,11 +1144,11 @@ QValidator::State SliderEditor::DefaultValidate(QString& Input, int& /*Pos*/) co
     if (Value && TextFromValue(*Value).compare(Text, Qt::CaseInsensitive) == 0)
         State = QValidator::Acceptable;
     else
-        State = StateOf(EvaluateExpression(
-                            std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
-                                                static_cast<size_t>(Text.size())),
-                            SyntaxOf(d->Locale))
-                            .State);
+        State = StateOf(
+            EvaluateExpression(std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
+                                                   static_cast<size_t>(Text.size())),
+                               SyntaxOf(d->Locale))
+                .State);
     return Partial && State == QValidator::Acceptable ? QValidator::Intermediate : State;
 }
 
@@ -1441,25 +1511,52 @@ QRect SliderEditor::ReadoutRect() const {
     return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
 }
 
+bool SliderEditor::InResetButton(const QPointF& P) const {
+    return d->Control->InResetZone(qFloor(P.x()), qFloor(P.y()));
+}
+
+QString SliderEditor::ResetDescription() const {
+    return QCoreApplication::translate("SliderEdit", "Reset to %1")
+        .arg(TextOf(d->Clamped(d->ResetValue)));
+}
+
 // --- The surface ------------------------------------------------------------------------------
 
 // Typing starts before the control sees the key or the click; a press elsewhere ends it.
 bool SliderEditor::Event(QEvent* E) {
+    if (E->isInputEvent())
+        d->Modifiers = static_cast<QInputEvent*>(E)->modifiers();
     switch (E->type()) {
-    case QEvent::KeyPress:
-        if (d->StartByKey(static_cast<QKeyEvent*>(E)))
+    case QEvent::KeyPress: {
+        auto* Key = static_cast<QKeyEvent*>(E);
+        if (Key->key() == Qt::Key_Escape && d->CancelDrag()) {
+            E->accept();
+            return true;
+        }
+        if (d->StartByKey(Key))
             return true;
         break;
-    case QEvent::MouseButtonPress:
-        CommitTyping(true);
-        break;
-    case QEvent::Wheel:
-        // A turn the editor does not take goes on to its parent.
-        if (d->ReadOnly || d->WheelPolicy == 2 || (d->WheelPolicy == 1 && !HasFocus())) {
-            E->ignore();
-            return false;
+    }
+    case QEvent::ShortcutOverride:
+        // Escape ends a drag rather than the dialog.
+        if (static_cast<QKeyEvent*>(E)->key() == Qt::Key_Escape && Down() && !d->DragCancelled) {
+            E->accept();
+            return true;
         }
         break;
+    case QEvent::MouseButtonPress: {
+        const Qt::MouseButton Button = static_cast<QSinglePointEvent*>(E)->button();
+        if (Button == Qt::RightButton && d->CancelDrag()) {
+            E->accept();
+            return true;
+        }
+        if (Button == Qt::LeftButton)
+            d->DragCancelled = false;
+        CommitTyping(true);
+        break;
+    }
+    case QEvent::Wheel:
+        return d->Wheel(static_cast<QWheelEvent*>(E));
     case QEvent::MouseButtonDblClick: {
         // A touch's double tap comes as the single-point event Qt Quick makes of it.
         auto* Mouse = static_cast<QSinglePointEvent*>(E);

@@ -290,6 +290,10 @@ public:
     int MinimumLength() const;
     // The readout's rectangle in the surface.
     QRect ReadoutRect() const;
+    // Whether P is on the reset button, and what the button does, for its tooltip and for
+    // assistive tools: "Reset to" the reset value's text.
+    bool InResetButton(const QPointF& P) const;
+    QString ResetDescription() const;
 
     // --- The surface -----------------------------------------------------------------------------
 

@@ -58,10 +58,13 @@ public:
         Start();
         connect(q, &QDoubleSpinBox::valueChanged, this, [this] { ShowValue(); });
         connect(q, &QDoubleSpinBox::textChanged, this, [this] {
+            if (!Typing())
+                TextFunctionsChanged();
+        });
+        // Every text typed, a value or not (the spin box tells only of values).
+        connect(q->lineEdit(), &QLineEdit::textChanged, this, [this] {
             if (Typing())
                 FieldTextChanged();
-            else
-                TextFunctionsChanged();
         });
     }
 
@@ -276,7 +279,7 @@ double DoubleSliderEditWidget::valueFromText(const QString& text) const {
     int Pos = 0;
     if (QDoubleSpinBox::validate(Copy, Pos) != QValidator::Acceptable)
         if (const std::optional<double> Value = d->DefaultValueFromText(d->Stripped(text)))
-            return *Value;
+            return QString::number(*Value, 'f', decimals()).toDouble(); // as the spin box rounds
     return QDoubleSpinBox::valueFromText(text);
 }
 
@@ -340,7 +343,14 @@ bool DoubleSliderEditWidget::event(QEvent* event) {
         return false;
     }
     case QEvent::ShortcutOverride:
+        // Escape ends a drag of the thumb rather than the dialog.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && d->Down()) {
+            event->accept();
+            return true;
+        }
         return QWidget::event(event);
+    case QEvent::ToolTip:
+        return d->WidgetEvent(event) || QDoubleSpinBox::event(event);
     default:
         if (d->WidgetEvent(event))
             return true;

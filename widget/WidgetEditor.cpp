@@ -2,8 +2,10 @@
 #include "WidgetEditor.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -91,6 +93,19 @@ bool TWidgetEditor::WidgetEvent(QEvent* E) {
     case QEvent::LayoutDirectionChange:
         SyncFlags();
         return false;
+    case QEvent::ToolTip: {
+        // The reset button says what it does, unless the program gave the widget a tooltip.
+        if (!Widget->toolTip().isEmpty())
+            return false;
+        auto* Help = static_cast<QHelpEvent*>(E);
+        if (InResetButton(Help->pos())) {
+            QToolTip::showText(Help->globalPos(), ResetDescription(), Widget);
+        } else {
+            QToolTip::hideText();
+            E->ignore();
+        }
+        return true;
+    }
     case QEvent::KeyPress:
     case QEvent::Wheel:
     case QEvent::MouseButtonPress:
@@ -147,6 +162,7 @@ bool IsEditorEvent(const QEvent* E) {
     case QEvent::MouseMove:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+    case QEvent::ToolTip:
         return true;
     default:
         return false;
