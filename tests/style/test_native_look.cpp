@@ -4,6 +4,7 @@
 // Fusion and Windows, in a light and a dark palette; the parts' rectangles serve hit tests; the
 // size hint lines up with a QSpinBox; a style sheet reaches the parts.
 
+#include "NativeTestSupport.h"
 #include "style/NativeLook.h"
 
 #include <gtest/gtest.h>
@@ -41,45 +42,6 @@ struct TLook {
 
 std::string LookName(const testing::TestParamInfo<TLook>& Info) {
     return std::string(Info.param.Style) + (Info.param.Dark ? "Dark" : "Light");
-}
-
-QImage Blank(QSize Size, const QPalette& Palette) {
-    QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
-    Image.fill(Palette.color(QPalette::Window));
-    return Image;
-}
-
-// A real widget as it draws itself, over its window's colour. Fusion picks its ticks' colour
-// while it fills its pixmap cache, so a slider's first paint at a size differs from its later
-// ones: the later, lasting look is compared.
-QImage Render(QWidget& Widget) {
-    QImage Image = Blank(Widget.size(), Widget.palette());
-    Widget.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren);
-    Image = Blank(Widget.size(), Widget.palette());
-    Widget.render(&Image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return Image;
-}
-
-QImage Paint(const TNativeState& State, const TNativeLayout& Layout) {
-    QImage Image = Blank(State.Size, State.Palette);
-    QPainter Painter(&Image);
-    PaintNative(&Painter, State, Layout);
-    return Image;
-}
-
-// Where two images of one size differ first, for a readable failure; empty when they do not.
-std::string Difference(const QImage& Mine, const QImage& Real) {
-    if (Mine.size() != Real.size())
-        return "sizes differ";
-    int Count = 0;
-    std::string First;
-    for (int Y = 0; Y < Mine.height(); ++Y)
-        for (int X = 0; X < Mine.width(); ++X)
-            if (Mine.pixel(X, Y) != Real.pixel(X, Y) && Count++ == 0)
-                First = "at " + std::to_string(X) + "," + std::to_string(Y) + ": " +
-                        QColor(Mine.pixel(X, Y)).name().toStdString() + " drawn, " +
-                        QColor(Real.pixel(X, Y)).name().toStdString() + " real";
-    return Count ? std::to_string(Count) + " pixels differ, first " + First : "";
 }
 
 void SendMouse(QWidget& Widget, QEvent::Type Type, QPoint At) {
@@ -238,6 +200,170 @@ TEST_P(NativeLook, EachPartDrawsAsTheStockWidgetOfItsSizeAndState) {
         if (C.Touch == PressHandle)
             SendMouse(*Ruler, QEvent::MouseButtonRelease, Handle);
     }
+}
+
+// A widget that asks a layout for the native look's size hint, as the editor's widget will.
+class THinted : public QWidget {
+public:
+    explicit THinted(QSize Hint) : FHint(Hint) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return FHint; }
+
+private:
+    QSize FHint;
+};
+
+TEST_P(NativeLook, AtItsSizeHintTheEditorsPartsAreTheStockWidgetsAndLineUpWithThemInARow) {
+    for (const int Ticks : {int(ntAll), int(ntNone)}) {
+        SCOPED_TRACE(Ticks);
+        TNativeState Look = State();
+        Look.TickStyle = Ticks;
+        QWidget Row;
+        auto* Lay = new QHBoxLayout(&Row);
+        auto* Box = new QSpinBox;
+        Box->setRange(-100, 100);
+        auto* Editor = new THinted(SizeHintNative(Look));
+        auto* Ruler = new QSlider(Qt::Horizontal);
+        Ruler->setTickPosition(Ticks == ntNone ? QSlider::NoTicks : QSlider::TicksBothSides);
+        Lay->addWidget(Box);
+        Lay->addWidget(Editor);
+        Lay->addWidget(Ruler);
+        Row.show();
+
+        Look.Size = Editor->size();
+        ASSERT_EQ(Look.Size.height(), SizeHintNative(Look).height());
+        const TNativeLayout Layout = LayoutNative(Look);
+        EXPECT_EQ(Layout.SpinBox.size(), Box->sizeHint());
+        EXPECT_EQ(Layout.Reset.size(), [] {
+            QToolButton Reset;
+            Reset.setText("0");
+            return Reset.sizeHint();
+        }());
+        EXPECT_EQ(Layout.Slider.height(), Ruler->sizeHint().height());
+        // The readout's spin box sits where the QSpinBox beside it does, and so does the ruler's
+        // groove where the QSlider's is.
+        const QRect SpinBoxInRow = Layout.SpinBox.translated(Editor->pos());
+        EXPECT_EQ(SpinBoxInRow.top(), Box->geometry().top());
+        EXPECT_EQ(SpinBoxInRow.height(), Box->height());
+        EXPECT_EQ(Layout.Slider.translated(Editor->pos()).top(), Ruler->geometry().top());
+        EXPECT_LE(MinimumSizeHintNative(Look).width(), SizeHintNative(Look).width());
+    }
+}
+
+TEST_P(NativeLook, PartsLieInTheClassicArrangementAndHitTestsUseTheStylesRectangles) {
+    struct Case {
+        Qt::Orientation Orientation;
+        bool Mirrored, Inverted;
+    };
+    const Case Cases[] = {
+        {Qt::Horizontal, false, false}, {Qt::Horizontal, true, false},
+        {Qt::Horizontal, false, true},  {Qt::Horizontal, true, true},
+        {Qt::Vertical, false, false},   {Qt::Vertical, true, false},
+        {Qt::Vertical, false, true},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::to_string(C.Orientation) + (C.Mirrored ? " mirrored" : "") +
+                     (C.Inverted ? " inverted" : ""));
+        TNativeState Look = State(C.Orientation);
+        Look.Mirrored = C.Mirrored;
+        Look.InvertedAppearance = C.Inverted;
+        const TNativeLayout Layout = LayoutNative(Look);
+        const bool Horizontal = C.Orientation == Qt::Horizontal;
+
+        // Horizontally: reset, ruler, readout from the left (from the right when mirrored);
+        // vertically: readout, ruler, reset from the top, the reset button at the left (right).
+        if (Horizontal) {
+            const bool LeftToRight = !C.Mirrored;
+            EXPECT_EQ(Layout.Reset.right() < Layout.Slider.left(), LeftToRight);
+            EXPECT_EQ(Layout.Slider.right() < Layout.SpinBox.left(), LeftToRight);
+        } else {
+            EXPECT_LT(Layout.SpinBox.bottom(), Layout.Slider.top());
+            EXPECT_LT(Layout.Slider.bottom(), Layout.Reset.top());
+            EXPECT_EQ(Layout.Reset.left() == 0, !C.Mirrored);
+        }
+
+        EXPECT_EQ(HitTestNative(Look, Layout, Layout.Handle.center()), TNativePart::Handle);
+        EXPECT_EQ(HitTestNative(Look, Layout, Layout.Increase.center()), TNativePart::Increase);
+        EXPECT_EQ(HitTestNative(Look, Layout, Layout.Decrease.center()), TNativePart::Decrease);
+        EXPECT_EQ(HitTestNative(Look, Layout, Layout.Readout.center()), TNativePart::Readout);
+        EXPECT_EQ(HitTestNative(Look, Layout, Layout.Reset.center()), TNativePart::Reset);
+        EXPECT_EQ(HitTestNative(Look, Layout, QPoint(-1, -1)), TNativePart::None);
+
+        // The groove beside the handle pages toward the end on its side: the minimum's end is
+        // at the left (right when mirrored or inverted, left again when both) or at the bottom
+        // (top when inverted).
+        const QPoint Centre = Layout.Handle.center();
+        const QPoint Before = Horizontal ? QPoint(Layout.Handle.left() - 3, Centre.y())
+                                         : QPoint(Centre.x(), Layout.Handle.top() - 3);
+        const QPoint After = Horizontal ? QPoint(Layout.Handle.right() + 3, Centre.y())
+                                        : QPoint(Centre.x(), Layout.Handle.bottom() + 3);
+        const bool MinimumFirst = Horizontal ? C.Mirrored == C.Inverted : C.Inverted;
+        EXPECT_EQ(HitTestNative(Look, Layout, Before),
+                  MinimumFirst ? TNativePart::PageTowardsMinimum : TNativePart::PageTowardsMaximum);
+        EXPECT_EQ(HitTestNative(Look, Layout, After),
+                  MinimumFirst ? TNativePart::PageTowardsMaximum : TNativePart::PageTowardsMinimum);
+
+        // The fraction under the handle's centre is the handle's, to a pixel.
+        const int Travel =
+            (Horizontal ? Layout.Groove.width() : Layout.Groove.height()) - Layout.HandleLength;
+        EXPECT_NEAR(FractionAtNative(Look, Layout, Centre), Look.Fraction, 1.0 / Travel);
+        const QPoint MinimumEnd =
+            MinimumFirst ? Layout.Groove.topLeft() : Layout.Groove.bottomRight();
+        EXPECT_EQ(FractionAtNative(Look, Layout, MinimumEnd), 0.0);
+    }
+}
+
+TEST_P(NativeLook, NoColourOfTheClassicLookAppears) {
+    for (const Qt::Orientation Orientation : {Qt::Horizontal, Qt::Vertical}) {
+        TNativeState Look = State(Orientation);
+        Look.Focused = Look.FocusByKeyboard = true;
+        Look.Pressed = Look.Hovered = TNativePart::Decrease;
+        Look.TextAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        const TNativeLayout Layout = LayoutNative(Look);
+        const QImage Mine = Paint(Look, Layout);
+        for (int Y = 0; Y < Mine.height(); ++Y)
+            for (int X = 0; X < Mine.width(); ++X) {
+                const QRgb Pixel = Mine.pixel(X, Y) & 0xffffff;
+                ASSERT_NE(Pixel, 0x00ff00u) << "lime digits at " << X << "," << Y;
+                ASSERT_NE(Pixel, 0x0000ffu) << "the thumb's blue mark at " << X << "," << Y;
+            }
+        // The readout's field is the palette's Base, not the classic black.
+        const QPoint Field = Layout.Readout.topLeft() + QPoint(1, Layout.Readout.height() / 2);
+        EXPECT_EQ(QColor(Mine.pixel(Field)), Palette.color(QPalette::Base));
+    }
+}
+
+TEST_P(NativeLook, TicksAtAnyFractionsAreTheStylesLongAndShortTicks) {
+    TNativeState Look = State();
+    Look.Fraction = 0;
+    Look.LongTicks = {0, 0.37};
+    Look.ShortTicks = {0.5, 0.81};
+    const TNativeLayout Layout = LayoutNative(Look);
+    const QImage Mine = Paint(Look, Layout).copy(Layout.Slider);
+    const QImage Real = [&] {
+        auto Ruler = Slider(Look, Layout);
+        Ruler->setTickInterval(kNativeRange / 2);
+        return Render(*Ruler);
+    }();
+    // A tick's column: across the ruler, off the handle's breadth.
+    const int Span = Layout.Slider.width() - Layout.HandleLength;
+    const auto Column = [&](const QImage& Image, double Fraction) {
+        const int X =
+            QStyle::sliderPositionFromValue(0, kNativeRange, int(Fraction * kNativeRange), Span) +
+            Layout.HandleLength / 2;
+        std::string Pixels;
+        const QRect Handle = Layout.Handle.translated(-Layout.Slider.topLeft());
+        for (int Y = 0; Y < Image.height(); ++Y)
+            if (Y < Handle.top() || Y > Handle.bottom())
+                Pixels += QColor(Image.pixel(X, Y)).name().toStdString();
+        return Pixels;
+    };
+    // The long ticks as the style's tick at its end, the short ones as its tick between.
+    EXPECT_EQ(Column(Mine, 0.37), Column(Real, 1.0));
+    EXPECT_EQ(Column(Mine, 0.81), Column(Real, 0.5));
+    EXPECT_EQ(Column(Mine, 0.5), Column(Real, 0.5));
+    EXPECT_NE(Column(Mine, 0.6), Column(Real, 0.5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, NativeLook,
