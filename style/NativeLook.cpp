@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QRegion>
 #include <QSlider>
 #include <QStyle>
@@ -400,24 +402,97 @@ TNativeLayout LayoutNative(const TNativeState& State) {
     return Layout;
 }
 
-void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayout& Layout) {
-    QStyle* Style = StyleOf(State);
-    const QPalette Palette = PaletteOf(State);
-    Painter->save();
-    // As a widget's painter begins: a style may draw with its pen, its background (under the
-    // gaps of a pattern) or its font.
+namespace {
+
+// As a widget's painter begins: a style may draw with its pen, its background (under the gaps of
+// a pattern) or its font.
+void BeginLikeAWidget(QPainter* Painter, const TNativeState& State, const QPalette& Palette) {
     Painter->setFont(State.Font);
     Painter->setPen(Palette.color(QPalette::WindowText));
     Painter->setBackground(Palette.brush(QPalette::Window));
     Painter->setBrush(Qt::NoBrush);
+}
+
+// What a part's picture depends on besides its own details: the style, the part's size and
+// state, the palette and the device's pixel ratio.
+QString PartKey(const TNativeState& State, QLatin1StringView Part, const QStyleOption& Option,
+                qreal Ratio) {
+    const auto Hex = [](quint64 Number) {
+        return QString::number(Number, 16);
+    };
+    return QLatin1StringView("slideredit-native-") + Part + u'-' +
+           Hex(reinterpret_cast<quintptr>(StyleOf(State))) + u'-' +
+           Hex(static_cast<uint>(Option.state)) + u'-' + Hex(Option.direction) + u'-' +
+           Hex(Option.rect.width()) + u'x' + Hex(Option.rect.height()) + u'-' +
+           Hex(Option.palette.cacheKey()) + u'-' + Hex(Option.palette.currentColorGroup()) + u'-' +
+           QString::number(Ratio);
+}
+
+// Draws a part at At through Draw, which paints it in the part's own coordinates. The part's
+// picture is kept in QPixmapCache under Key, as the styles keep theirs, so an unchanged part
+// costs a copy; under a style sheet, whose rules the key cannot name, each paint draws it anew.
+template <class TDraw>
+void DrawPart(QPainter* Painter, const TNativeState& State, const QPalette& Palette, QPoint At,
+              QSize Size, const QString& Key, TDraw&& Draw) {
+    if (StyleOf(State)->inherits("QStyleSheetStyle")) {
+        Painter->save();
+        Painter->translate(At);
+        // A pattern starts at the part's own origin, as it does in a widget of its own.
+        Painter->setBrushOrigin(0, 0);
+        Draw(Painter);
+        Painter->restore();
+        return;
+    }
+    QPixmap Picture;
+    if (!QPixmapCache::find(Key, &Picture)) {
+        const qreal Ratio = Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
+        Picture = QPixmap(Size * Ratio);
+        Picture.setDevicePixelRatio(Ratio);
+        Picture.fill(Qt::transparent);
+        QPainter Part(&Picture);
+        BeginLikeAWidget(&Part, State, Palette);
+        Draw(&Part);
+        Part.end();
+        QPixmapCache::insert(Key, Picture);
+    }
+    Painter->drawPixmap(At, Picture);
+}
+
+qreal RatioOf(QPainter* Painter) {
+    return Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
+}
+
+// The spin box's line edit has no frame of its own; a style fills its panel with Base.
+QStyleOptionFrame FieldOption(const QStyleOptionSpinBox& Box, QSize Size) {
+    QStyleOptionFrame Field;
+    static_cast<QStyleOption&>(Field) = Box;
+    Field.rect = QRect(QPoint(0, 0), Size);
+    Field.state &= ~QStyle::State_Sunken;
+    Field.lineWidth = 0;
+    Field.midLineWidth = 0;
+    return Field;
+}
+
+} // namespace
+
+void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayout& Layout) {
+    QStyle* Style = StyleOf(State);
+    const QPalette Palette = PaletteOf(State);
+    const qreal Ratio = RatioOf(Painter);
+    Painter->save();
+    BeginLikeAWidget(Painter, State, Palette);
 
     // Reset button
     if (!Layout.Reset.isEmpty()) {
         const QStyleOptionToolButton Option = ToolButtonOption(State, Layout.Reset.size());
-        Painter->save();
-        Painter->translate(Layout.Reset.topLeft());
-        Style->drawComplexControl(QStyle::CC_ToolButton, &Option, Painter, ResetWidgetOf(State));
-        Painter->restore();
+        const QString Key = PartKey(State, QLatin1StringView("reset"), Option, Ratio) + u'-' +
+                            QString::number(Option.activeSubControls) + u'-' + State.Font.key() +
+                            u'-' + State.ResetCaption;
+        DrawPart(Painter, State, Palette, Layout.Reset.topLeft(), Layout.Reset.size(), Key,
+                 [&](QPainter* Part) {
+                     Style->drawComplexControl(QStyle::CC_ToolButton, &Option, Part,
+                                               ResetWidgetOf(State));
+                 });
     }
 
     // Ruler: groove and handle, then the ticks on both sides
@@ -425,44 +500,59 @@ void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayo
         const QStyleOptionSlider Option = SliderOption(State, Layout.Slider.size());
         Painter->save();
         Painter->translate(Layout.Slider.topLeft());
-        // A pattern starts at the part's own origin, as it does in a widget of its own.
         Painter->setBrushOrigin(0, 0);
         Style->drawComplexControl(QStyle::CC_Slider, &Option, Painter, SliderWidgetOf(State));
-        if (State.TickStyle == ntMinMax) {
-            PaintTicks(Painter, State, Layout, Option, {0.0, 1.0}, true);
-        } else if (State.TickStyle == ntAll) {
-            PaintTicks(Painter, State, Layout, Option, State.LongTicks, true);
-            PaintTicks(Painter, State, Layout, Option, State.ShortTicks, false);
-        }
         Painter->restore();
+        if (State.TickStyle != ntNone) {
+            const std::vector<double> Ends = {0.0, 1.0};
+            const std::vector<double>& Long = State.TickStyle == ntMinMax ? Ends : State.LongTicks;
+            const std::vector<double> None;
+            const std::vector<double>& Short =
+                State.TickStyle == ntMinMax ? None : State.ShortTicks;
+            const auto Bytes = [](const std::vector<double>& Fractions) {
+                return QString::fromLatin1(
+                    reinterpret_cast<const char*>(Fractions.data()),
+                    static_cast<qsizetype>(Fractions.size() * sizeof(double)));
+            };
+            const QString Key = PartKey(State, QLatin1StringView("ticks"), Option, Ratio) +
+                                QString::number(Option.activeSubControls) + u'-' +
+                                QString::number(Option.upsideDown) + u'-' + Bytes(Long) + u'-' +
+                                Bytes(Short);
+            DrawPart(Painter, State, Palette, Layout.Slider.topLeft(), Layout.Slider.size(), Key,
+                     [&](QPainter* Part) {
+                         PaintTicks(Part, State, Layout, Option, Long, true);
+                         PaintTicks(Part, State, Layout, Option, Short, false);
+                     });
+        }
     }
 
-    // Readout: the spin box's frame and buttons, the field under its text, the text
+    // Readout: the spin box's frame and buttons and the field under its text, then the text
     if (!Layout.SpinBox.isEmpty()) {
         const QWidget* Widget = SpinBoxWidgetOf(State);
         const QStyleOptionSpinBox Option = SpinBoxOption(State, Layout.SpinBox.size());
-        Painter->save();
-        Painter->translate(Layout.SpinBox.topLeft());
-        Style->drawComplexControl(QStyle::CC_SpinBox, &Option, Painter, Widget);
-        Painter->restore();
-
-        // The spin box's line edit has no frame of its own; a style fills its panel with Base.
-        QStyleOptionFrame Field;
-        static_cast<QStyleOption&>(Field) = Option;
-        Field.rect = QRect(QPoint(0, 0), Layout.Readout.size());
-        Field.state &= ~QStyle::State_Sunken;
-        Field.lineWidth = 0;
-        Field.midLineWidth = 0;
-        Painter->save();
-        Painter->translate(Layout.Readout.topLeft());
-        Style->drawPrimitive(QStyle::PE_PanelLineEdit, &Field, Painter, Widget);
-        const QRect Contents = Style->subElementRect(QStyle::SE_LineEditContents, &Field, Widget);
+        const QStyleOptionFrame Field = FieldOption(Option, Layout.Readout.size());
+        const QString Key =
+            PartKey(State, QLatin1StringView("spinbox"), Option, Ratio) + u'-' +
+            QString::number(Option.activeSubControls) + u'-' + QString::number(Option.stepEnabled) +
+            u'-' + QString::number(Layout.Readout.x()) + u',' +
+            QString::number(Layout.Readout.y()) + u',' + QString::number(Layout.Readout.width()) +
+            u',' + QString::number(Layout.Readout.height());
+        DrawPart(Painter, State, Palette, Layout.SpinBox.topLeft(), Layout.SpinBox.size(), Key,
+                 [&](QPainter* Part) {
+                     Style->drawComplexControl(QStyle::CC_SpinBox, &Option, Part, Widget);
+                     Part->translate(Layout.Readout.topLeft() - Layout.SpinBox.topLeft());
+                     Style->drawPrimitive(QStyle::PE_PanelLineEdit, &Field, Part, Widget);
+                 });
         if (!State.Text.isEmpty()) {
+            const QRect Contents =
+                Style->subElementRect(QStyle::SE_LineEditContents, &Field, Widget)
+                    .translated(Layout.Readout.topLeft());
+            Painter->save();
             Painter->setClipRect(Contents, Qt::IntersectClip);
             Painter->setPen(Field.palette.text().color());
             Painter->drawText(TextOrigin(State, Contents), State.Text);
+            Painter->restore();
         }
-        Painter->restore();
     }
     Painter->restore();
 }
