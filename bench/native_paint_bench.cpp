@@ -5,7 +5,7 @@
 // Counters: native_ns and qt_ns (best batch average, ns per operation) and x_qt (the native
 // paint as a multiple of the stock pair's). Target: x_qt at most 1. The classic look's paint of
 // the same editor is bench/paint_bench's BM_PaintFormControl.
-// BM_PaintNative paints a kept layout; BM_PaintNativeValueChanging lays out anew and paints
+// BM_PaintNative paints a kept layout; BM_PaintNativeValueChanging moves the handle and paints
 // another value and text each time, as a drag does.
 
 #include <benchmark/benchmark.h>
@@ -108,7 +108,7 @@ void PaintBeside(benchmark::State& Bench, bool Changing) {
             Value = Value == 127 ? -128 : Value + 1;
             State.Fraction = (Value + 128) / 255.0;
             State.Text = QString::number(Value);
-            Layout = LayoutNative(State);
+            PlaceHandleNative(State, Layout);
         }
         Image.fill(Window);
         QPainter Painter(&Image);

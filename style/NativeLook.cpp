@@ -475,10 +475,19 @@ QStyleOptionFrame FieldOption(const QStyleOptionSpinBox& Box, QSize Size) {
 
 } // namespace
 
+void PlaceHandleNative(const TNativeState& State, TNativeLayout& Layout) {
+    const QStyleOptionSlider Slider = SliderOption(State, Layout.Slider.size());
+    Layout.Handle = StyleOf(State)
+                        ->subControlRect(QStyle::CC_Slider, &Slider, QStyle::SC_SliderHandle,
+                                         SliderWidgetOf(State))
+                        .translated(Layout.Slider.topLeft());
+}
+
 void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayout& Layout) {
     QStyle* Style = StyleOf(State);
     const QPalette Palette = PaletteOf(State);
     const qreal Ratio = RatioOf(Painter);
+    const QString FontKey = State.Font.key();
     Painter->save();
     BeginLikeAWidget(Painter, State, Palette);
 
@@ -486,8 +495,8 @@ void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayo
     if (!Layout.Reset.isEmpty()) {
         const QStyleOptionToolButton Option = ToolButtonOption(State, Layout.Reset.size());
         const QString Key = PartKey(State, QLatin1StringView("reset"), Option, Ratio) + u'-' +
-                            QString::number(Option.activeSubControls) + u'-' + State.Font.key() +
-                            u'-' + State.ResetCaption;
+                            QString::number(Option.activeSubControls) + u'-' + FontKey + u'-' +
+                            State.ResetCaption;
         DrawPart(Painter, State, Palette, Layout.Reset.topLeft(), Layout.Reset.size(), Key,
                  [&](QPainter* Part) {
                      Style->drawComplexControl(QStyle::CC_ToolButton, &Option, Part,
@@ -526,33 +535,32 @@ void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayo
         }
     }
 
-    // Readout: the spin box's frame and buttons and the field under its text, then the text
+    // Readout: the spin box's frame and buttons, the field, its text
     if (!Layout.SpinBox.isEmpty()) {
         const QWidget* Widget = SpinBoxWidgetOf(State);
         const QStyleOptionSpinBox Option = SpinBoxOption(State, Layout.SpinBox.size());
         const QStyleOptionFrame Field = FieldOption(Option, Layout.Readout.size());
+        const QPoint FieldAt = Layout.Readout.topLeft() - Layout.SpinBox.topLeft();
         const QString Key =
-            PartKey(State, QLatin1StringView("spinbox"), Option, Ratio) + u'-' +
+            PartKey(State, QLatin1StringView("readout"), Option, Ratio) + u'-' +
             QString::number(Option.activeSubControls) + u'-' + QString::number(Option.stepEnabled) +
-            u'-' + QString::number(Layout.Readout.x()) + u',' +
-            QString::number(Layout.Readout.y()) + u',' + QString::number(Layout.Readout.width()) +
-            u',' + QString::number(Layout.Readout.height());
+            u'-' + QString::number(FieldAt.x()) + u',' + QString::number(FieldAt.y()) + u',' +
+            QString::number(Layout.Readout.width()) + u',' +
+            QString::number(Layout.Readout.height()) + u'-' + QString::number(State.TextAlignment) +
+            u'-' + FontKey + u'-' + State.Text;
         DrawPart(Painter, State, Palette, Layout.SpinBox.topLeft(), Layout.SpinBox.size(), Key,
                  [&](QPainter* Part) {
                      Style->drawComplexControl(QStyle::CC_SpinBox, &Option, Part, Widget);
-                     Part->translate(Layout.Readout.topLeft() - Layout.SpinBox.topLeft());
+                     Part->translate(FieldAt);
                      Style->drawPrimitive(QStyle::PE_PanelLineEdit, &Field, Part, Widget);
+                     if (State.Text.isEmpty())
+                         return;
+                     const QRect Contents =
+                         Style->subElementRect(QStyle::SE_LineEditContents, &Field, Widget);
+                     Part->setClipRect(Contents, Qt::IntersectClip);
+                     Part->setPen(Field.palette.text().color());
+                     Part->drawText(TextOrigin(State, Contents), State.Text);
                  });
-        if (!State.Text.isEmpty()) {
-            const QRect Contents =
-                Style->subElementRect(QStyle::SE_LineEditContents, &Field, Widget)
-                    .translated(Layout.Readout.topLeft());
-            Painter->save();
-            Painter->setClipRect(Contents, Qt::IntersectClip);
-            Painter->setPen(Field.palette.text().color());
-            Painter->drawText(TextOrigin(State, Contents), State.Text);
-            Painter->restore();
-        }
     }
     Painter->restore();
 }

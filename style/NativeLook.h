@@ -101,6 +101,9 @@ struct TNativeLayout {
 constexpr int kNativeRange = 1000000;
 
 TNativeLayout LayoutNative(const TNativeState& State);
+// Moves Layout's handle to State's fraction: all a new value changes of the layout, where the
+// size, the orientation, the widest text, the font and the style stay.
+void PlaceHandleNative(const TNativeState& State, TNativeLayout& Layout);
 void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayout& Layout);
 TNativePart HitTestNative(const TNativeState& State, const TNativeLayout& Layout, QPoint Point);
 // The fraction 0..1 of the ruler at a point along it, read as a QSlider reads a pointer: Point is

@@ -311,6 +311,14 @@ TEST_P(NativeLook, PartsLieInTheClassicArrangementAndHitTestsUseTheStylesRectang
         const QPoint MinimumEnd =
             MinimumFirst ? Layout.Groove.topLeft() : Layout.Groove.bottomRight();
         EXPECT_EQ(FractionAtNative(Look, Layout, MinimumEnd), 0.0);
+
+        // A new value moves the handle alone, where a new layout would put it.
+        TNativeState Moved = Look;
+        Moved.Fraction = 0.8;
+        TNativeLayout Kept = Layout;
+        PlaceHandleNative(Moved, Kept);
+        EXPECT_EQ(Kept.Handle, LayoutNative(Moved).Handle);
+        EXPECT_NE(Kept.Handle, Layout.Handle);
     }
 }
 
