@@ -229,7 +229,8 @@ TEST_P(NativeLook, AtItsSizeHintTheEditorsPartsAreTheStockWidgetsAndLineUpWithTh
         Lay->addWidget(Box);
         Lay->addWidget(Editor);
         Lay->addWidget(Ruler);
-        Row.show();
+        Row.resize(Row.sizeHint());
+        Lay->activate();
 
         Look.Size = Editor->size();
         ASSERT_EQ(Look.Size.height(), SizeHintNative(Look).height());

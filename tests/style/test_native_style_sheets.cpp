@@ -109,8 +109,7 @@ TEST_F(NativeStyleSheets, WithoutASheetTheEditorItselfIsPassedAndNoStandInIsMade
     ASSERT_NE(State.SpinBoxWidget, nullptr);
     EXPECT_TRUE(State.SpinBoxWidget->inherits("QAbstractSpinBox"));
     EXPECT_EQ(State.SpinBoxWidget->parentWidget(), &Editor);
-    Editor.show();
-    EXPECT_FALSE(State.SpinBoxWidget->isVisible());
+    EXPECT_FALSE(State.SpinBoxWidget->isVisibleTo(&Editor));
     EXPECT_EQ(Editor.findChildren<QAbstractSpinBox*>().size(), 1);
 }
 
