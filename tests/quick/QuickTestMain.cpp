@@ -5,7 +5,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QObject>
 #include <QPalette>
 #include <QQmlContext>
@@ -179,6 +185,36 @@ public:
 
     Q_INVOKABLE void setLayoutDirection(Qt::LayoutDirection Direction) {
         QGuiApplication::setLayoutDirection(Direction);
+    }
+
+    // A move of the pointer with the left button held and the modifiers given, which Qt Quick
+    // Test's own mouseMove() cannot give.
+    Q_INVOKABLE void moveHeld(QQuickItem* Item, qreal X, qreal Y, int Modifiers) const {
+        const QPointF Scene = Item->mapToScene(QPointF(X, Y));
+        QMouseEvent Move(QEvent::MouseMove, Scene, Item->window()->mapToGlobal(Scene),
+                         Qt::NoButton, Qt::LeftButton, Qt::KeyboardModifiers(Modifiers));
+        QGuiApplication::sendEvent(Item->window(), &Move);
+    }
+
+    // A touchpad's turn that tells pixels alone; whether the item took it.
+    Q_INVOKABLE bool wheelPixels(QQuickItem* Item, int Pixels) const {
+        const QPointF Scene = Item->mapToScene(QPointF(Item->width() / 2, Item->height() / 2));
+        QWheelEvent Wheel(Scene, Item->window()->mapToGlobal(Scene), QPoint(0, Pixels), QPoint(),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(Item->window(), &Wheel);
+        return Wheel.isAccepted();
+    }
+
+    // The table of typed texts the widgets' tests run too.
+    Q_INVOKABLE QVariantList typedCases() const {
+        QFile File(QStringLiteral(SLIDEREDIT_TEST_DATA "/typed_cases.json"));
+        if (!File.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(File.readAll())
+            .object()
+            .value(QStringLiteral("cases"))
+            .toArray()
+            .toVariantList();
     }
 
     // A value set as an assistive tool sets it.
