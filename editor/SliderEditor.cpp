@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -80,6 +81,22 @@ void RunGuarded(void (*Run)(const void*), const void* Action) {
 template <typename F> void Guard(F&& Action) {
     RunGuarded([](const void* A) { (*static_cast<const std::remove_reference_t<F>*>(A))(); },
                &Action);
+}
+
+// The pointer's events that reach the parts: presses, moves, releases and hovering.
+bool IsPointerEvent(const QEvent* E) {
+    switch (E->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The control's colour of each of the editor's roles.
@@ -396,9 +413,12 @@ public:
     template <typename Get, typename Set> void SetLook(Get&& Read, Set&& Apply);
 
     // The reset button says where it goes: the text of the reset value in the notation, "0" for 0.
+    QString ResetCaption() const {
+        return ResetValue == 0 ? QStringLiteral("0") : q->TextFromValue(ResetValue);
+    }
+
     void CaptionReset() {
-        const String Caption =
-            ResetValue == 0 ? String("0") : q->TextFromValue(ResetValue).toStdString();
+        const String Caption = ResetCaption().toStdString();
         Guard([&] { Control->SetResetCaption(Caption); });
     }
 
@@ -469,6 +489,8 @@ public:
     }
 
     bool InReadout(const QPointF& P) const {
+        if (const std::optional<QRect> Own = q->OwnReadout())
+            return QRectF(*Own).contains(P);
         const TRect R = Control->ReadoutRect();
         return P.x() >= R.Left && P.x() < R.Right && P.y() >= R.Top && P.y() < R.Bottom;
     }
@@ -545,14 +567,14 @@ public:
     // The thumb follows the pointer at its distance from it, DragOffset of the control's
     // positions, which is 0 unless Shift moved the thumb at a tenth of the pointer's speed: the
     // thumb never jumps when Shift comes or goes. With Ctrl the value snaps to the page step.
-    void Drag(int Pointer) {
+    void Drag(double Pointer) {
         if (DragCancelled)
             return;
         if (!q->Down()) {
             DragStart = q->Value();
             DragOffset = 0;
         } else if (Modifiers.testFlag(Qt::ShiftModifier)) {
-            DragOffset -= (static_cast<double>(Pointer) - DragPointer) * 0.9;
+            DragOffset -= (Pointer - DragPointer) * 0.9;
         }
         DragPointer = Pointer;
         const double Low = Control->MinValue();
@@ -662,7 +684,7 @@ public:
     // The drag: the value it began at, the pointer's last position and the thumb's distance
     // from it (Drag), and whether Escape ended it while the button is still held.
     double DragStart = 0;
-    int DragPointer = 0;
+    double DragPointer = 0;
     double DragOffset = 0;
     bool DragCancelled = false;
     // The modifiers of the last input event.
@@ -900,6 +922,9 @@ void SliderEditor::SetAppearance(int Appearance) {
         return;
     d->Appearance = Appearance;
     d->Control->Invalidate();
+    // The field, while the user types, goes over the readout of the look that shows.
+    d->StyleField();
+    d->PlaceField();
     LookChanged();
 }
 
@@ -1317,8 +1342,11 @@ void SliderEditor::FieldTextChanged() {
     d->MarkField();
 }
 
-// The readout's sizes are unchecked properties: what lies outside the surface is cut.
+// The readout's sizes are unchecked properties: what lies outside the surface is cut. A readout
+// the binding lays out is its field itself, inside the frame the binding draws.
 QRect SliderEditor::FieldGeometry() const {
+    if (const std::optional<QRect> Own = OwnReadout())
+        return *Own & QRect(0, 0, std::max(d->Width, 0), std::max(d->Height, 0));
     const TRect R = d->Control->ReadoutRect();
     const int Left = std::clamp(R.Left, 0, std::max(d->Width, 0));
     const int Top = std::clamp(R.Top, 0, std::max(d->Height, 0));
@@ -1520,6 +1548,72 @@ QString SliderEditor::ResetDescription() const {
         .arg(TextOf(d->Clamped(d->ResetValue)));
 }
 
+// --- A look the binding draws -----------------------------------------------------------------
+
+// QAbstractSpinBox's widest text: the ends' with prefix and suffix, and the special text.
+TEditorView SliderEditor::View(const QFont& Font) const {
+    TEditorView View;
+    View.Orientation = Orientation();
+    View.Mirrored = d->Control->Mirrored();
+    View.InvertedAppearance = InvertedAppearance();
+    View.Enabled = d->Enabled;
+    if (!Typing())
+        View.Text = TextOf(Position());
+    const QFontMetrics Metrics(Font);
+    int Widest = -1;
+    for (const QString& Text : {d->Prefix + TextFromValue(Minimum()) + d->Suffix,
+                                d->Prefix + TextFromValue(Maximum()) + d->Suffix, d->Special}) {
+        const int Width = Metrics.horizontalAdvance(Text);
+        if (Width > Widest) {
+            Widest = Width;
+            View.WidestText = Text;
+        }
+    }
+    View.Alignment = d->Alignment;
+    View.ResetCaption = d->ResetCaption();
+    View.Fraction = FractionOf(Position());
+    View.TickStyle = TickStyle();
+    if (View.TickStyle != tsNone) {
+        TScaleTicks Ticks = ScaleTicks(d->RulerScale(), d->TickInterval);
+        View.LongTicks = std::move(Ticks.Long);
+        View.ShortTicks = std::move(Ticks.Short);
+    }
+    // As QAbstractSpinBox enables its buttons.
+    const bool Changeable = !d->ReadOnly;
+    View.CanIncrease = Changeable && (d->Wrapping || Value() < Maximum());
+    View.CanDecrease = Changeable && (d->Wrapping || Value() > Minimum());
+    View.Down = Down();
+    return View;
+}
+
+void SliderEditor::StepByButton(bool Decrease) {
+    const TUserRequest Request = d->Modifiers.testFlag(Qt::ShiftModifier)     ? urMediumStep
+                                 : d->Modifiers.testFlag(Qt::ControlModifier) ? urLargeStep
+                                                                              : urSmallStep;
+    d->UserRequest(Request, Decrease, 0);
+}
+
+void SliderEditor::PageByRuler(bool Decrease) {
+    d->UserRequest(urMediumStep, Decrease, 0);
+}
+
+void SliderEditor::ResetByButton() {
+    d->UserRequest(urZero, false, 0);
+}
+
+// The fraction becomes one of the control's positions, where the drag's own rules apply.
+void SliderEditor::DragThumb(double Fraction) {
+    if (d->ReadOnly)
+        return;
+    const double Low = d->Control->MinValue();
+    const double High = std::max(Low, static_cast<double>(d->Control->MaxValue()));
+    d->Drag(Low + std::clamp(Fraction, 0.0, 1.0) * (High - Low));
+}
+
+void SliderEditor::ReleaseThumb() {
+    d->UserRequest(urRelease, false, 0);
+}
+
 // --- The surface ------------------------------------------------------------------------------
 
 // Typing starts before the control sees the key or the click; a press elsewhere ends it.
@@ -1573,6 +1667,8 @@ bool SliderEditor::Event(QEvent* E) {
     default:
         break;
     }
+    if (IsPointerEvent(E) && OwnReadout())
+        return PointerEvent(E);
     return HostSurfaceEvent(d->Window, E);
 }
 

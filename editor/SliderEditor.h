@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #define SLIDEREDIT_EDITOR_EXPORT __attribute__((visibility("default")))
 
@@ -88,6 +89,24 @@ public:
     virtual bool HasFocus() const = 0;
     // Shows the text as no value (Marked), in Color, or as it was.
     virtual void SetMarked(bool Marked, const QColor& Color) = 0;
+};
+
+// What the parts of the editor show, for a binding that lays them out and draws them itself
+// (SliderEditor::View).
+struct TEditorView {
+    Qt::Orientation Orientation = Qt::Vertical;
+    bool Mirrored = false;
+    bool InvertedAppearance = false;
+    bool Enabled = true;
+    QString Text;       // the readout's; empty while the user types over it
+    QString WidestText; // the widest the readout shows, which its width is made for
+    Qt::Alignment Alignment = Qt::AlignHCenter;
+    QString ResetCaption;
+    double Fraction = 0; // the thumb's place on the ruler, 0 at the minimum's end, 1 at the other
+    int TickStyle = 2;   // the control's tick style
+    std::vector<double> LongTicks, ShortTicks;   // fractions of the ruler
+    bool CanIncrease = true, CanDecrease = true; // what the spin buttons may do
+    bool Down = false;                           // the thumb is held
 };
 
 class SLIDEREDIT_EDITOR_EXPORT SliderEditor : public QObject {
@@ -295,6 +314,26 @@ public:
     bool InResetButton(const QPointF& P) const;
     QString ResetDescription() const;
 
+    // --- A look the binding draws ----------------------------------------------------------------
+    // A binding that draws the editor with its toolkit's style (the native appearance) lays out
+    // the parts itself (OwnReadout, below) and reads what they show here; a press on a part it
+    // drew comes back as one of the calls after, each as the control's own part acts: nothing
+    // changes in a read-only editor.
+
+    // What the parts show; the widest text as Font measures it.
+    TEditorView View(const QFont& Font) const;
+    // A spin button: a single step, a page step with Shift, a large step with Ctrl.
+    void StepByButton(bool Decrease);
+    // A press on the ruler beside the thumb: a page step toward the end on the pointer's side.
+    void PageByRuler(bool Decrease);
+    void ResetByButton();
+    // The thumb taken, or dragged, where a pointer at Fraction of the ruler (0 at the minimum's
+    // end, 1 at the other) puts it: Shift slows it to a tenth of the pointer's speed, Ctrl snaps
+    // the value to the page step, and a drag that Escape or the right button took back moves
+    // nothing until the next press.
+    void DragThumb(double Fraction);
+    void ReleaseThumb();
+
     // --- The surface -----------------------------------------------------------------------------
 
     // One of the surface's events: input, focus. True when the editor took it.
@@ -329,8 +368,16 @@ protected:
     virtual TEditorField* Field() = 0;
     // A field that was made, or nullptr.
     virtual TEditorField* MadeField() const = 0;
-    // A look property changed (sizes, styles, the focus frame).
+    // A look property changed (sizes, styles, the focus frame, the appearance).
     virtual void LookChanged() {}
+    // Where the binding lays out the parts itself: the readout's field in the surface, where a
+    // double click starts typing and the text field goes; nothing where the control's own parts
+    // are shown and pressed.
+    virtual std::optional<QRect> OwnReadout() const { return std::nullopt; }
+    // The pointer's presses, moves, releases and hovering over parts the binding lays out
+    // (OwnReadout), once the editor has seen them: a press has ended typing, and Escape or the
+    // right button has taken a drag back. True when used.
+    virtual bool PointerEvent(QEvent* /*Event*/) { return false; }
     // What changed, as it happens; nothing by default.
     virtual void Noticed(TEditorNotice /*Notice*/, double /*Value*/) {}
     // Whether the binding hears of changes of the text shown (enDisplayTextChanged), which the

@@ -2,8 +2,12 @@
 #include "SliderEditItem.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHoverEvent>
 #include <QJSEngine>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -12,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickWindow>
+#include <QStyle>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -20,6 +25,9 @@
 
 #include "editor/SliderEditor.h"
 #include "editor/SliderEditorAccessors.h"
+#include "style/NativeKeptLayout.h"
+#include "style/NativeLook.h"
+#include "style/NativePointer.h"
 
 namespace {
 
@@ -159,7 +167,8 @@ private:
     bool Own = false;
 };
 
-// The items of a program, which all follow the application's layout direction.
+// The items of a program, which all follow the application's layout direction, and those drawn
+// natively its style.
 class TItemDirectory final : public QObject {
     Q_OBJECT
 public:
@@ -168,6 +177,17 @@ public:
         if (Directory.isNull())
             Directory = new TItemDirectory;
         return *Directory;
+    }
+
+    // QApplication::setStyle tells no item of the new style, but it deletes the old one.
+    void WatchStyle() {
+        QStyle* Style = QApplication::style();
+        if (Watched == Style)
+            return;
+        if (!Watched.isNull())
+            disconnect(Watched, &QObject::destroyed, this, &TItemDirectory::StyleChanged);
+        Watched = Style;
+        connect(Style, &QObject::destroyed, this, &TItemDirectory::StyleChanged);
     }
 
     QList<SliderEditItemPrivate*> Items;
@@ -179,11 +199,16 @@ private:
     }
 
     void DirectionChanged();
+    void StyleChanged();
+
+    QPointer<QStyle> Watched;
 };
 
 // The editor as the item hosts it: the editor keeps the value, named as Qt Quick Controls name
-// it, with moved() for the user's changes.
-class SliderEditItemPrivate final : public SliderEditor {
+// it, with moved() for the user's changes. In the native appearance, under a QApplication, the
+// application's style draws it, as desktop Qt Quick styles draw their controls: into an image on
+// this thread, which the paint shows.
+class SliderEditItemPrivate final : public SliderEditor, private TNativeEditor {
     Q_OBJECT
 public:
     explicit SliderEditItemPrivate(SliderEditItem* Q) : SliderEditor(Q, Qt::Vertical), q(Q) {}
@@ -227,7 +252,135 @@ public:
         if (QQuickItem* Next = q->nextItemInFocusChain(Forward))
             Next->forceActiveFocus(Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
-    void LookChanged() override { Q_EMIT q->lookChanged(); }
+    void LookChanged() override {
+        FitImplicitSize();
+        // A stock control is drawn over what lies behind it; the classic picture covers all.
+        q->setOpaquePainting(!Native());
+        Q_EMIT q->lookChanged();
+    }
+
+    // --- The native look -----------------------------------------------------------------------
+
+    // Drawn by the application's style only where there is one: under a plain QGuiApplication
+    // the item stays classic.
+    bool Native() const {
+        return Appearance() == 1 && qobject_cast<QApplication*>(QCoreApplication::instance());
+    }
+
+    // The implicit size: the style's size hint natively.
+    void FitImplicitSize() {
+        const QSize Hint = Native()                        ? SizeHintNative(MakeNativeState())
+                           : Orientation() == Qt::Vertical ? QSize(36, 140)
+                                                           : QSize(140, 36);
+        q->setImplicitSize(Hint.width(), Hint.height());
+    }
+
+    // The native picture, made on this thread before the paint (updatePolish).
+    void PrepareNative() {
+        if (!Native()) {
+            NativeImage = QImage();
+            return;
+        }
+        TItemDirectory::Of().WatchStyle();
+        const TNativeState& Look = MakeNativeState();
+        const TNativeLayout& Layout = Kept.For(Look);
+        QImage Image(Look.Size * PaintScale, QImage::Format_ARGB32_Premultiplied);
+        Image.setDevicePixelRatio(PaintScale);
+        Image.fill(Qt::transparent);
+        QPainter Painter(&Image);
+        PaintNative(&Painter, Look, Layout);
+        Painter.end();
+        NativeImage = std::move(Image);
+        FitImplicitSize();
+    }
+
+    // The application's style changed: its sizes and parts are the look's.
+    void StyleChanged() {
+        if (!Native())
+            return;
+        Kept.Forget();
+        Repaint();
+    }
+
+    const TNativeState& MakeNativeState() const {
+        const TEditorView View = this->View(Font);
+        State.Size = QSize(qRound(q->width()), qRound(q->height()));
+        State.Orientation = View.Orientation;
+        State.Mirrored = View.Mirrored;
+        State.InvertedAppearance = View.InvertedAppearance;
+        State.Enabled = q->isEnabled();
+        State.WindowActive = q->window() != nullptr && q->window()->isActive();
+        State.Focused = HasFocus();
+        State.FocusByKeyboard = State.Focused && FocusByKeyboard;
+        State.Text = View.Text;
+        State.WidestText = View.WidestText;
+        State.TextAlignment = (View.Alignment & Qt::AlignVertical_Mask) != 0
+                                  ? View.Alignment
+                                  : View.Alignment | Qt::AlignVCenter;
+        State.ResetCaption = View.ResetCaption;
+        State.Fraction = View.Fraction;
+        State.TickStyle = View.TickStyle;
+        State.LongTicks = View.LongTicks;
+        State.ShortTicks = View.ShortTicks;
+        State.Pressed = View.Down ? TNativePart::Handle : Pointer.Pressed();
+        State.Hovered = Pointer.Hovered();
+        State.CanIncrease = View.CanIncrease;
+        State.CanDecrease = View.CanDecrease;
+        State.Font = Font;
+        State.Palette = !Palette.isNull() && Palette->Palette() != nullptr
+                            ? *Palette->Palette()
+                            : QGuiApplication::palette();
+        State.Style = QApplication::style();
+        return State;
+    }
+
+    const TNativeState& NativeState() override { return MakeNativeState(); }
+    const TNativeLayout& NativeLayout() override { return Kept.For(State); }
+    void Step(bool Decrease) override { StepByButton(Decrease); }
+    void Page(bool Decrease) override { PageByRuler(Decrease); }
+    void Reset() override { ResetByButton(); }
+    void Drag(double Fraction) override { DragThumb(Fraction); }
+    void Release() override { ReleaseThumb(); }
+    void Changed() override { Repaint(); }
+
+    std::optional<QRect> OwnReadout() const override {
+        if (!Native())
+            return std::nullopt;
+        return Kept.For(MakeNativeState()).Readout;
+    }
+
+    // A press takes the focus, as the control's own parts take it.
+    bool PointerEvent(QEvent* E) override {
+        switch (E->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* Mouse = static_cast<QMouseEvent*>(E);
+            if (Focusable())
+                TakeFocus(false);
+            Pointer.Press(Mouse->position().toPoint(), Mouse->button());
+            break;
+        }
+        case QEvent::MouseMove:
+            Pointer.Move(static_cast<QMouseEvent*>(E)->position().toPoint());
+            break;
+        case QEvent::MouseButtonRelease: {
+            auto* Mouse = static_cast<QMouseEvent*>(E);
+            Pointer.Release(Mouse->position().toPoint(), Mouse->button());
+            break;
+        }
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+            Pointer.Move(static_cast<QHoverEvent*>(E)->position().toPoint());
+            break;
+        case QEvent::HoverLeave:
+            Pointer.Leave();
+            break;
+        default:
+            return false;
+        }
+        E->accept();
+        return true;
+    }
 
     void Noticed(TEditorNotice Notice, double /*Value*/) override {
         switch (Notice) {
@@ -350,6 +503,13 @@ public:
     QPointer<QObject> Mirroring;
     // The window's device pixel ratio as a whole number, read on this thread for the paint.
     int PaintScale = 1;
+    // The native look: its state and layout as last made, its picture for the paint (none while
+    // the item is classic), and whether the focus came by the keyboard.
+    mutable TNativeState State;
+    mutable TNativeKeptLayout Kept;
+    TNativePointer Pointer{*this};
+    QImage NativeImage;
+    bool FocusByKeyboard = false;
 
 public Q_SLOTS:
     void SizeChanged() { Resized(qRound(q->width()), qRound(q->height())); }
@@ -372,6 +532,10 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override {
+        if (Watched == q && E->type() == QEvent::FocusIn) {
+            const Qt::FocusReason Reason = static_cast<QFocusEvent*>(E)->reason();
+            FocusByKeyboard = Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason;
+        }
         if (Watched == q)
             return Event(E);
         if (Watched == Input)
@@ -391,6 +555,11 @@ void TWindowPalette::Read() {
 void TItemDirectory::DirectionChanged() {
     for (SliderEditItemPrivate* Item : std::as_const(Items))
         Item->MirrorChanged();
+}
+
+void TItemDirectory::StyleChanged() {
+    for (SliderEditItemPrivate* Item : std::as_const(Items))
+        Item->StyleChanged();
 }
 
 SliderEditItem::SliderEditItem(QQuickItem* parent)
@@ -444,11 +613,16 @@ void SliderEditItem::updatePolish() {
     const qreal Ratio = Scene != nullptr ? Scene->effectiveDevicePixelRatio() : 1.0;
     d->PaintScale = std::max(qRound(Ratio), 1);
     d->Prepare();
+    d->PrepareNative();
 }
 
 // With OpenGL, Qt Quick paints on its render thread while this one waits: the paint reads only
 // what updatePolish made.
 void SliderEditItem::paint(QPainter* painter) {
+    if (!d->NativeImage.isNull()) {
+        painter->drawImage(QPointF(0, 0), d->NativeImage);
+        return;
+    }
     const QImage View = d->Picture(d->PaintScale);
     if (!View.isNull())
         painter->drawImage(QPointF(0, 0), View);
@@ -646,10 +820,7 @@ void SliderEditItem::setOrientation(Qt::Orientation orientation) {
     if (this->orientation() == orientation)
         return;
     d->SetOrientation(orientation);
-    if (orientation == Qt::Vertical)
-        setImplicitSize(36, 140);
-    else
-        setImplicitSize(140, 36);
+    d->FitImplicitSize();
     Q_EMIT orientationChanged();
 }
 

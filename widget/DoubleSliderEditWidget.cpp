@@ -19,8 +19,8 @@ namespace {
 // between its prefix and its suffix.
 class TSpinBoxField final : public TLineEditField {
 public:
-    TSpinBoxField(QLineEdit* Edit, QAbstractSpinBox* ASpinBox)
-        : TLineEditField(Edit), SpinBox(ASpinBox) {}
+    TSpinBoxField(QLineEdit* Edit, QAbstractSpinBox* ASpinBox, const TWidgetEditor& Editor)
+        : TLineEditField(Edit, Editor), SpinBox(ASpinBox) {}
     void SelectAll() override { SpinBox->selectAll(); }
 
 private:
@@ -44,7 +44,7 @@ bool PlainNumber(const QString& Text) {
 class DoubleSliderEditWidgetPrivate final : public TWidgetEditor {
 public:
     DoubleSliderEditWidgetPrivate(DoubleSliderEditWidget* Q, Qt::Orientation Orientation)
-        : TWidgetEditor(Q, Orientation), q(Q), LineField(Q->lineEdit(), Q) {}
+        : TWidgetEditor(Q, Orientation), q(Q), LineField(Q->lineEdit(), Q, *this) {}
 
     void Begin() {
         // The prefix and the suffix that typing may leave out are the spin box's.
@@ -284,10 +284,14 @@ double DoubleSliderEditWidget::valueFromText(const QString& text) const {
 }
 
 QSize DoubleSliderEditWidget::sizeHint() const {
+    if (d->Native())
+        return d->NativeSizeHint();
     return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
 }
 
 QSize DoubleSliderEditWidget::minimumSizeHint() const {
+    if (d->Native())
+        return d->NativeMinimumSizeHint();
     const QSize Hint = sizeHint();
     return orientation() == Qt::Vertical ? QSize(Hint.width(), d->MinimumLength())
                                          : QSize(d->MinimumLength(), Hint.height());
@@ -330,6 +334,8 @@ bool DoubleSliderEditWidget::event(QEvent* event) {
     case QEvent::LocaleChange:
     case QEvent::EnabledChange:
     case QEvent::LayoutDirectionChange:
+    case QEvent::StyleChange:
+    case QEvent::Leave:
         d->WidgetEvent(event);
         return QDoubleSpinBox::event(event);
     case QEvent::KeyPress: {

@@ -166,7 +166,7 @@ public:
             Line->installEventFilter(this);
             connect(Line, &QLineEdit::textEdited, this, &SliderEditor::FieldEdited);
             connect(Line, &QLineEdit::textChanged, this, &SliderEditor::FieldTextChanged);
-            LineField = std::make_unique<TLineEditField>(Line);
+            LineField = std::make_unique<TLineEditField>(Line, *this);
         }
         return LineField.get();
     }
@@ -332,10 +332,14 @@ void SliderEditWidget::setAlignment(Qt::Alignment alignment) {
 }
 
 QSize SliderEditWidget::sizeHint() const {
+    if (d->Native())
+        return d->NativeSizeHint();
     return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
 }
 
 QSize SliderEditWidget::minimumSizeHint() const {
+    if (d->Native())
+        return d->NativeMinimumSizeHint();
     const QSize Hint = sizeHint();
     return orientation() == Qt::Vertical ? QSize(Hint.width(), d->MinimumLength())
                                          : QSize(d->MinimumLength(), Hint.height());

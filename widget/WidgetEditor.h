@@ -11,13 +11,19 @@
 #include <memory>
 
 #include "editor/SliderEditor.h"
+#include "style/NativeKeptLayout.h"
+#include "style/NativeLook.h"
+#include "style/NativePointer.h"
+#include "style/NativeStandIns.h"
 
 class QWidget;
+class TWidgetEditor;
 
-// A line edit as the editor's field.
+// A line edit as the editor's field. In the native appearance it is a spin box's own line edit:
+// the widget's font and palette, not the classic readout's.
 class TLineEditField : public TEditorField {
 public:
-    explicit TLineEditField(QLineEdit* AEdit) : Edit(AEdit) {}
+    TLineEditField(QLineEdit* AEdit, const TWidgetEditor& AEditor) : Edit(AEdit), Editor(AEditor) {}
 
     QObject* Object() override { return Edit; }
     QString Text() const override { return Edit->text(); }
@@ -37,11 +43,12 @@ public:
     QLineEdit* const Edit;
 
 private:
+    const TWidgetEditor& Editor;
     QColor TextColor;
     bool Marked = false;
 };
 
-class TWidgetEditor : public SliderEditor {
+class TWidgetEditor : public SliderEditor, private TNativeEditor {
 public:
     TWidgetEditor(QWidget* AWidget, Qt::Orientation Orientation)
         : SliderEditor(AWidget, Orientation), Widget(AWidget) {}
@@ -55,6 +62,12 @@ public:
     // widget's font, palette, locale, enabled state and layout direction reach it too.
     bool WidgetEvent(QEvent* E);
 
+    // Whether the widget is drawn by its style (the native appearance).
+    bool Native() const { return Appearance() == 1; }
+    // The native look's sizeHint and minimumSizeHint, from the style's.
+    QSize NativeSizeHint();
+    QSize NativeMinimumSizeHint();
+
 protected:
     // The widget's own state that the editor follows, read whenever it can matter.
     virtual void SyncFlags() = 0;
@@ -64,12 +77,39 @@ protected:
     bool Focusable() const override;
     bool HasFocus() const override;
     void LookChanged() override;
+    std::optional<QRect> OwnReadout() const override;
+    bool PointerEvent(QEvent* E) override;
 
     QWidget* const Widget;
 
 private:
     // Paints the editor's picture at the widget's scale; nothing is erased first.
     void Paint();
+    // Paints the native look over the widget's parent, as a stock widget paints.
+    void PaintNativeLook();
+    // Whether P is on the reset button that shows.
+    bool OnResetButton(QPoint P) const;
+
+    // --- The native look, as its pointer sees it ----------------------------------------------
+    const TNativeState& NativeState() override;
+    const TNativeLayout& NativeLayout() override;
+    void Step(bool Decrease) override { StepByButton(Decrease); }
+    void Page(bool Decrease) override { PageByRuler(Decrease); }
+    void Reset() override { ResetByButton(); }
+    void Drag(double Fraction) override { DragThumb(Fraction); }
+    void Release() override { ReleaseThumb(); }
+    void Changed() override { Widget->update(); }
+
+    // The native look's state as the widget shows now: its font, palette, style and focus, and
+    // the editor's view.
+    const TNativeState& MakeNativeState() const;
+
+    // Made when first drawn natively.
+    mutable std::unique_ptr<TNativeStandIns> StandIns;
+    mutable TNativeState State;
+    mutable TNativeKeptLayout Kept;
+    TNativePointer Pointer{*this};
+    bool NativeShown = false;
 };
 
 // The events a widget of the library hands to its editor (TWidgetEditor::WidgetEvent): its
