@@ -512,7 +512,12 @@ public:
     bool FocusByKeyboard = false;
 
 public Q_SLOTS:
-    void SizeChanged() { Resized(qRound(q->width()), qRound(q->height())); }
+    // The native picture is made again at the new size before the next paint.
+    void SizeChanged() {
+        Resized(qRound(q->width()), qRound(q->height()));
+        if (Native())
+            Repaint();
+    }
 
     void PaletteChanged() {
         SetPalette(!this->Palette.isNull() ? this->Palette->Palette() : nullptr);

@@ -97,8 +97,10 @@ struct TNativeLayout {
 };
 
 // The integer range the ruler's fraction is drawn over, fine enough that the handle sits where
-// the fraction says at any size.
-constexpr int kNativeRange = 1000000;
+// the fraction says at any size. It stays at most INT_MAX / 4096, below which QStyle rounds a
+// value to the nearest pixel as it does for a QSlider of any usual range (above, it truncates):
+// so the handle stands, and a pixel reads, as on a QSlider of the editor's own range.
+constexpr int kNativeRange = 500000;
 
 TNativeLayout LayoutNative(const TNativeState& State);
 // Moves Layout's handle to State's fraction: all a new value changes of the layout, where the

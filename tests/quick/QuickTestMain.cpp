@@ -11,15 +11,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QObject>
 #include <QPalette>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QThread>
 #include <QVariantMap>
+#include <QWheelEvent>
 #include <QtQuickTest>
 
 #include <atomic>
@@ -32,6 +35,8 @@
 
 #include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
+
+#include "style/NativeLook.h"
 
 namespace {
 
@@ -88,7 +93,10 @@ class TReference : public QObject {
 public:
     // Empty when the item shows the same pixels as a widget of its size with Properties does,
     // else where the first pixel differs. Both are painted at the scale of the item's window.
-    Q_INVOKABLE QString compareWithWidget(QQuickItem* Item, const QVariantMap& Properties) {
+    // Tolerance: how far a colour's channel may be off, as a picture of the item's own composed
+    // over what lies behind it is (its premultiplied alpha rounded).
+    Q_INVOKABLE QString compareWithWidget(QQuickItem* Item, const QVariantMap& Properties,
+                                          int Tolerance = 0) {
         QQuickWindow* Scene = Item->window();
         const qreal Ratio = Scene->effectiveDevicePixelRatio();
         const QRectF Rect = Item->mapRectToScene(QRectF(0, 0, Item->width(), Item->height()));
@@ -106,9 +114,14 @@ public:
                 .arg(Shown.height())
                 .arg(Painted.width())
                 .arg(Painted.height());
+        const auto Near = [Tolerance](QRgb A, QRgb B) {
+            return std::abs(qRed(A) - qRed(B)) <= Tolerance &&
+                   std::abs(qGreen(A) - qGreen(B)) <= Tolerance &&
+                   std::abs(qBlue(A) - qBlue(B)) <= Tolerance;
+        };
         for (int Y = 0; Y < Shown.height(); ++Y)
             for (int X = 0; X < Shown.width(); ++X)
-                if (Shown.pixel(X, Y) != Painted.pixel(X, Y))
+                if (!Near(Shown.pixel(X, Y), Painted.pixel(X, Y)))
                     return QStringLiteral("(%1, %2): #%3 shown, #%4 painted")
                         .arg(X)
                         .arg(Y)
@@ -191,8 +204,8 @@ public:
     // Test's own mouseMove() cannot give.
     Q_INVOKABLE void moveHeld(QQuickItem* Item, qreal X, qreal Y, int Modifiers) const {
         const QPointF Scene = Item->mapToScene(QPointF(X, Y));
-        QMouseEvent Move(QEvent::MouseMove, Scene, Item->window()->mapToGlobal(Scene),
-                         Qt::NoButton, Qt::LeftButton, Qt::KeyboardModifiers(Modifiers));
+        QMouseEvent Move(QEvent::MouseMove, Scene, Item->window()->mapToGlobal(Scene), Qt::NoButton,
+                         Qt::LeftButton, Qt::KeyboardModifiers(Modifiers));
         QGuiApplication::sendEvent(Item->window(), &Move);
     }
 
@@ -225,15 +238,147 @@ public:
     }
 };
 
+// The native look's state of an item at its defaults but for its size, orientation, range and
+// value: its rectangles are the item's parts'.
+TNativeState NativeLookOf(const QQuickItem* Item) {
+    TNativeState Look;
+    Look.Size = QSize(qRound(Item->width()), qRound(Item->height()));
+    Look.Orientation = Item->property("orientation").value<Qt::Orientation>();
+    Look.Text = Item->property("displayText").toString();
+    const double From = Item->property("from").toDouble();
+    const double To = Item->property("to").toDouble();
+    const double Value = Item->property("value").toDouble();
+    const QString Ends[] = {QString::number(qRound(From)), QString::number(qRound(To))};
+    Look.Font = Item->property("font").value<QFont>();
+    const QFontMetrics Metrics(Look.Font);
+    Look.WidestText = Metrics.horizontalAdvance(Ends[0]) >= Metrics.horizontalAdvance(Ends[1])
+                          ? Ends[0]
+                          : Ends[1];
+    Look.Fraction = (Value - From) / (To - From);
+    Look.ResetCaption = QString::number(qRound(Item->property("resetValue").toDouble()));
+    Look.Palette = QGuiApplication::palette();
+    Look.Style = QApplication::style();
+    return Look;
+}
+
+// What the native cases ask of C++: the application's style, where the item's parts lie and
+// what a stock slider does.
+class TNativeReference : public QObject {
+    Q_OBJECT
+public:
+    // The style Name, with its standard palette the same in an active window and an inactive
+    // one: an item's window is active, a widget drawn for comparison is not shown.
+    Q_INVOKABLE void setStyle(const QString& Name) {
+        if (Saved.isEmpty()) {
+            Saved = QApplication::style()->name();
+            SavedPalette = QApplication::palette();
+        }
+        QApplication::setStyle(QStyleFactory::create(Name));
+        QPalette Palette = QApplication::style()->standardPalette();
+        for (int Role = 0; Role < QPalette::NColorRoles; ++Role) {
+            const auto R = static_cast<QPalette::ColorRole>(Role);
+            Palette.setBrush(QPalette::Inactive, R, Palette.brush(QPalette::Active, R));
+        }
+        QApplication::setPalette(Palette);
+        QCoreApplication::processEvents();
+    }
+    Q_INVOKABLE void restoreStyle() {
+        if (Saved.isEmpty())
+            return;
+        QApplication::setStyle(QStyleFactory::create(Saved));
+        QApplication::setPalette(SavedPalette);
+        QCoreApplication::processEvents();
+        Saved.clear();
+    }
+
+    // The centres of the item's drawn handle, spin buttons and reset button, and its readout.
+    Q_INVOKABLE QVariantMap parts(QQuickItem* Item) const {
+        const TNativeLayout Layout = LayoutNative(NativeLookOf(Item));
+        return {{QStringLiteral("handle"), QPointF(Layout.Handle.center())},
+                {QStringLiteral("increase"), QPointF(Layout.Increase.center())},
+                {QStringLiteral("decrease"), QPointF(Layout.Decrease.center())},
+                {QStringLiteral("reset"), QPointF(Layout.Reset.center())},
+                {QStringLiteral("readout"), QRectF(Layout.Readout)}};
+    }
+
+    // The value a stock QSlider of the item's ruler's size, range and value reaches when its
+    // handle is pressed at its centre and dragged Along pixels along it.
+    Q_INVOKABLE double stockDrag(QQuickItem* Item, int Along) const {
+        const TNativeState Look = NativeLookOf(Item);
+        const TNativeLayout Layout = LayoutNative(Look);
+        QSlider Slider(Look.Orientation);
+        Slider.setRange(qRound(Item->property("from").toDouble()),
+                        qRound(Item->property("to").toDouble()));
+        Slider.setValue(qRound(Item->property("value").toDouble()));
+        Slider.setTickPosition(QSlider::TicksBothSides);
+        Slider.resize(Layout.Slider.size());
+        const QPoint Centre = Layout.Handle.center() - Layout.Slider.topLeft();
+        const QPoint To =
+            Centre + (Look.Orientation == Qt::Horizontal ? QPoint(Along, 0) : QPoint(0, -Along));
+        for (const auto& [Type, At, Buttons] :
+             {std::tuple(QEvent::MouseButtonPress, Centre, Qt::LeftButton),
+              std::tuple(QEvent::MouseMove, To, Qt::LeftButton),
+              std::tuple(QEvent::MouseButtonRelease, To, Qt::NoButton)}) {
+            QMouseEvent Event(Type, At, Slider.mapToGlobal(At),
+                              Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&Slider, &Event);
+        }
+        return Slider.value();
+    }
+
+    // How many of the item's shown pixels have a colour of the classic look: the readout's
+    // digits and the thumb's mark.
+    Q_INVOKABLE int classicPixels(QQuickItem* Item) const {
+        const QImage Shown = ShownImage(Item);
+        const QRgb Classic[] = {Item->property("displayTextColor").value<QColor>().rgb(),
+                                Item->property("sliderMarkColor").value<QColor>().rgb()};
+        int Count = 0;
+        for (int Y = 0; Y < Shown.height(); ++Y)
+            for (int X = 0; X < Shown.width(); ++X)
+                for (const QRgb Colour : Classic)
+                    Count += Shown.pixel(X, Y) == Colour;
+        return Count;
+    }
+
+    Q_INVOKABLE QColor shownPixel(QQuickItem* Item, int X, int Y) const {
+        return ShownImage(Item).pixelColor(X, Y);
+    }
+
+    Q_INVOKABLE QColor baseColor() const {
+        return QGuiApplication::palette().color(QPalette::Base);
+    }
+    Q_INVOKABLE QColor windowColor() const {
+        return QGuiApplication::palette().color(QPalette::Window);
+    }
+
+    // The size hint of a native widget with the item's Properties.
+    Q_INVOKABLE QSize widgetSizeHint(const QVariantMap& Properties) const {
+        return WidgetWith(Properties)->sizeHint();
+    }
+
+private:
+    static QImage ShownImage(QQuickItem* Item) {
+        const QRect Rect =
+            Item->mapRectToScene(QRectF(0, 0, Item->width(), Item->height())).toRect();
+        return Item->window()->grabWindow().copy(Rect).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QString Saved;
+    QPalette SavedPalette;
+};
+
 class TSetup : public QObject {
     Q_OBJECT
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* Engine) {
         Engine->rootContext()->setContextProperty(QStringLiteral("Reference"), &Reference);
+        Engine->rootContext()->setContextProperty(QStringLiteral("Native"), &Native);
     }
 
 private:
     TReference Reference;
+    TNativeReference Native;
 };
 
 } // namespace

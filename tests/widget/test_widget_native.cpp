@@ -102,6 +102,7 @@ template <class T> TNativeState LookOf(const T& Edit) {
                           : Ends[1];
     Look.TextAlignment = Edit.alignment() | Qt::AlignVCenter;
     Look.Fraction = (Edit.value() - Edit.minimum()) / double(Edit.maximum() - Edit.minimum());
+    Look.ResetCaption = QString::number(qRound(double(Edit.resetValue())));
     Look.Font = Edit.font();
     Look.Palette = Edit.palette();
     Look.Style = Edit.style();
@@ -323,7 +324,7 @@ protected:
     std::unique_ptr<QSlider> Stock(T& Edit, const TNativeLayout& Layout) {
         auto Slider = std::make_unique<QSlider>(Edit.orientation(), &Window);
         Slider->setRange(0, 1000);
-        Slider->setValue(300);
+        Slider->setValue(qRound(double(Edit.value())));
         Slider->setPageStep(100);
         Slider->setTickPosition(QSlider::TicksBothSides);
         Slider->setGeometry(QRect(QPoint(0, 100), Layout.Slider.size()));
@@ -338,39 +339,45 @@ protected:
 using Editors = testing::Types<SliderEditWidget, DoubleSliderEditWidget>;
 TYPED_TEST_SUITE(NativeInput, Editors);
 
-// A press on the drawn handle grabs it where it is; a drag moves the value as a QSlider's.
+// A press on the drawn handle grabs it where it is; a drag moves the value as a QSlider's, from
+// values whose handles fall between two pixels.
 TYPED_TEST(NativeInput, TheDrawnHandleDragsAsAQSliderOfItsSizeDoes) {
-    for (const Qt::Orientation Orientation : {Qt::Horizontal, Qt::Vertical}) {
-        SCOPED_TRACE(Orientation == Qt::Horizontal ? "horizontal" : "vertical");
-        TypeParam* Edit = this->Editor(Orientation);
-        const TNativeLayout Layout = LayoutNative(LookOf(*Edit));
-        auto Slider = this->Stock(*Edit, Layout);
-        std::vector<std::string> Signals;
-        QObject::connect(Edit, &TypeParam::sliderPressed, [&] { Signals.push_back("pressed"); });
-        QObject::connect(Edit, &TypeParam::sliderMoved, [&] { Signals.push_back("moved"); });
-        QObject::connect(Edit, &TypeParam::valueChanged, [&] { Signals.push_back("changed"); });
-        QObject::connect(Edit, &TypeParam::sliderReleased, [&] { Signals.push_back("released"); });
+    for (const Qt::Orientation Orientation : {Qt::Horizontal, Qt::Vertical})
+        for (const int Start : {300, 333, 517, 871}) {
+            SCOPED_TRACE(std::string(Orientation == Qt::Horizontal ? "horizontal " : "vertical ") +
+                         std::to_string(Start));
+            TypeParam* Edit = this->Editor(Orientation);
+            Edit->setValue(Start);
+            const TNativeLayout Layout = LayoutNative(LookOf(*Edit));
+            auto Slider = this->Stock(*Edit, Layout);
+            std::vector<std::string> Signals;
+            QObject::connect(Edit, &TypeParam::sliderPressed,
+                             [&] { Signals.push_back("pressed"); });
+            QObject::connect(Edit, &TypeParam::sliderMoved, [&] { Signals.push_back("moved"); });
+            QObject::connect(Edit, &TypeParam::valueChanged, [&] { Signals.push_back("changed"); });
+            QObject::connect(Edit, &TypeParam::sliderReleased,
+                             [&] { Signals.push_back("released"); });
 
-        const QPoint Mine = Layout.Handle.center();
-        const QPoint Theirs = Mine - Layout.Slider.topLeft();
-        const QPoint Along = Orientation == Qt::Horizontal ? QPoint(30, 0) : QPoint(0, -30);
-        QTest::mousePress(Edit, Qt::LeftButton, {}, Mine);
-        QTest::mousePress(Slider.get(), Qt::LeftButton, {}, Theirs);
-        EXPECT_TRUE(Edit->isSliderDown());
-        EXPECT_EQ(Edit->value(), 300) << "the press moved the value";
-        MoveHeld(*Edit, Mine + Along);
-        MoveHeld(*Slider, Theirs + Along);
-        EXPECT_EQ(Edit->value(), Slider->value());
-        EXPECT_GT(Edit->value(), 300);
-        QTest::mouseRelease(Edit, Qt::LeftButton, {}, Mine + Along);
-        QTest::mouseRelease(Slider.get(), Qt::LeftButton, {}, Theirs + Along);
-        EXPECT_FALSE(Edit->isSliderDown());
-        ASSERT_GE(Signals.size(), 4u);
-        EXPECT_EQ(Signals.front(), "pressed");
-        EXPECT_EQ(Signals[1], "moved");
-        EXPECT_EQ(Signals.back(), "released");
-        delete Edit;
-    }
+            const QPoint Mine = Layout.Handle.center();
+            const QPoint Theirs = Mine - Layout.Slider.topLeft();
+            const QPoint Along = Orientation == Qt::Horizontal ? QPoint(-30, 0) : QPoint(0, 30);
+            QTest::mousePress(Edit, Qt::LeftButton, {}, Mine);
+            QTest::mousePress(Slider.get(), Qt::LeftButton, {}, Theirs);
+            EXPECT_TRUE(Edit->isSliderDown());
+            EXPECT_EQ(Edit->value(), Start) << "the press moved the value";
+            MoveHeld(*Edit, Mine + Along);
+            MoveHeld(*Slider, Theirs + Along);
+            EXPECT_EQ(Edit->value(), Slider->value());
+            EXPECT_LT(Edit->value(), Start);
+            QTest::mouseRelease(Edit, Qt::LeftButton, {}, Mine + Along);
+            QTest::mouseRelease(Slider.get(), Qt::LeftButton, {}, Theirs + Along);
+            EXPECT_FALSE(Edit->isSliderDown());
+            ASSERT_GE(Signals.size(), 4u);
+            EXPECT_EQ(Signals.front(), "pressed");
+            EXPECT_EQ(Signals[1], "moved");
+            EXPECT_EQ(Signals.back(), "released");
+            delete Edit;
+        }
 }
 
 // Beside the handle a press pages toward the pointer, as QSlider does under the style.
