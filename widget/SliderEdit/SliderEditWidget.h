@@ -50,7 +50,8 @@ class SliderEditWidgetPrivate;
  * The widget draws every pixel itself. Its colours follow the application's palette until a
  * colour is set; the readout uses the widget's font(), in bold unless the font says otherwise.
  * It takes whatever size its layout gives it; sizeHint() is 36 x 140 for the default vertical
- * orientation and 140 x 36 for a horizontal one.
+ * orientation and 140 x 36 for a horizontal one. In NativeAppearance the widget's style draws
+ * it instead, as the QSpinBox and the QSlider beside it, at the style's sizes (see Appearance).
  *
  * Property values are taken as they come: a negative size or a huge step never crashes nor
  * overflows; what makes no sense draws little or nothing.
@@ -147,7 +148,8 @@ class SLIDEREDIT_EXPORT SliderEditWidget : public QAbstractSlider {
     Q_PROPERTY(int resetValue READ resetValue WRITE setResetValue)
     /// When the wheel steps the value; WheelAlways by default.
     Q_PROPERTY(WheelPolicy wheelPolicy READ wheelPolicy WRITE setWheelPolicy)
-    /// How the widget looks; ClassicAppearance by default.
+    /// How the widget looks: its own pixels (ClassicAppearance, the default) or drawn by its
+    /// style (NativeAppearance).
     Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance)
     /// Which ticks the ruler shows; AllTicks by default.
     Q_PROPERTY(TickStyle tickStyle READ tickStyle WRITE setTickStyle)
@@ -202,10 +204,33 @@ public:
     };
     Q_ENUM(WheelPolicy)
 
-    /// How the widget looks.
+    /**
+     * How the widget looks.
+     *
+     * In NativeAppearance the widget's style (the application's, or one set on the widget)
+     * draws every part in the classic arrangement: the readout and its spin buttons as a
+     * QSpinBox's field and buttons (the palette's Base behind the text, its Text for the
+     * text, aligned as alignment() says; a button disabled at an end of the range where the
+     * style shows it so), the reset button as a QToolButton with its caption, and the ruler as
+     * a QSlider's groove, handle and tick marks (NoTicks, MinMaxTicks and AllTicks as the
+     * nearest the style draws), hovered, pressed and focused as the style shows those widgets.
+     * The sizes, sizeHint() and minimumSizeHint() are the style's, so that the widget lines up
+     * with a QSpinBox and a QSlider in the same layout. A press acts where the part was drawn:
+     * the handle is taken where it stands and follows the pointer at the distance it was taken
+     * at; a press beside it sets the value there or pages toward the pointer, as a QSlider
+     * does under the same style (QStyle::SH_Slider_AbsoluteSetButtons,
+     * QStyle::SH_Slider_PageSetButtons), repeating while held; a spin button steps as a
+     * QSpinBox's does, repeating while held; the reset button acts on a click. The keys, the
+     * wheel, typing (a double click on the drawn field opens the line edit over it), Shift's
+     * fine drag, Ctrl's snapping and Escape are the same in both looks. A style sheet reaches
+     * the parts through rules on QAbstractSlider's and QSpinBox's subcontrols (::groove,
+     * ::handle, ::sub-page, ::up-button...) and on the widget's class name; a new style or
+     * palette while the program runs is drawn at once. The look properties below (sizes,
+     * bevels, colours, focusFrame) are the classic look's and change nothing natively.
+     */
     enum Appearance : int {
         ClassicAppearance, ///< its own pixels: bevels, a green-on-black readout, a 3D thumb
-        NativeAppearance   ///< drawn by the application's style, as the QSpinBox and QSlider
+        NativeAppearance   ///< drawn by the widget's style, as the QSpinBox and QSlider
                            ///< beside it
     };
     Q_ENUM(Appearance)
@@ -424,9 +449,10 @@ public:
     /// Brings back the ruler's default ticks, which follow the palette.
     void resetTickColor();
 
-    /// 36 x 140 for a vertical editor, 140 x 36 for a horizontal one.
+    /// 36 x 140 for a vertical editor, 140 x 36 for a horizontal one; in NativeAppearance the
+    /// style's, from those of a QToolButton, a QSlider and a QSpinBox side by side.
     QSize sizeHint() const override;
-    /// The smallest size that still shows every part.
+    /// The smallest size that still shows every part; in NativeAppearance the style's.
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
