@@ -284,7 +284,7 @@ double DoubleSliderEditWidget::valueFromText(const QString& text) const {
 }
 
 QSize DoubleSliderEditWidget::sizeHint() const {
-    return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
+    return d->SizeHint(orientation());
 }
 
 QSize DoubleSliderEditWidget::minimumSizeHint() const {
