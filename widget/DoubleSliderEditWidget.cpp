@@ -198,6 +198,8 @@ DoubleSliderEditWidget::DoubleSliderEditWidget(Qt::Orientation orientation, QWid
       d(std::make_unique<DoubleSliderEditWidgetPrivate>(this, orientation)) {
     d->Begin();
     setFocusPolicy(Qt::StrongFocus);
+    // The readout's text stands in its middle, as the slider-edit's does.
+    setAlignment(Qt::AlignCenter);
     QSizePolicy Policy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::SpinBox);
     if (orientation == Qt::Vertical)
         Policy.transpose();

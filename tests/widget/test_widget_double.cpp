@@ -91,13 +91,15 @@ protected:
         return Box.window()->findChild<QLineEdit*>(QStringLiteral("elsewhere"));
     }
 
+    // The logs outlive the boxes: a box with the focus finishes its editing as it goes, the
+    // stock one as the editor.
+    TLog StockLog, EditLog;
     QWidget Windows[2];
     QDoubleSpinBox& Stock = *new QDoubleSpinBox(&Windows[0]);
     DoubleSliderEditWidget& Edit = *new DoubleSliderEditWidget(Qt::Horizontal, &Windows[1]);
     QDoubleSpinBox* const Boxes[2] = {&Stock, &Edit};
     QLineEdit* const Elsewhere[2] = {Named(new QLineEdit(&Windows[0])),
                                      Named(new QLineEdit(&Windows[1]))};
-    TLog StockLog, EditLog;
 
 private:
     static QLineEdit* Named(QLineEdit* Edit) {

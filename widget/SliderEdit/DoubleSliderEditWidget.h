@@ -61,6 +61,8 @@ class DoubleSliderEditWidgetPrivate;
  * - The Up and Down keys step the value as the arrows of a slider do; with invertedControls()
  *   they step the other way.
  * - sizeHint() is the slider-edit's, not the style's spin box's.
+ * - alignment() is Qt::AlignCenter by default, where the slider-edit's readout shows its text;
+ *   a QDoubleSpinBox's is Qt::AlignLeft.
  *
  * @code
  * auto* Gain = new DoubleSliderEditWidget(Qt::Horizontal, Dialog);
