@@ -8,7 +8,7 @@
 
 // Describes one of the library's widget classes to Qt Designer: its place in the widget box, its
 // icon and texts, the header a form includes, the horizontal editor a form starts with and the
-// Qt class it extends. What differs between the classes is the description it is made with.
+// Qt class it extends. What differs between the classes is the TDescription each is made with.
 class TDesignerWidget : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_INTERFACES(QDesignerCustomWidgetInterface)
