@@ -163,6 +163,10 @@ void TSliderEdit::SetAccessibleValue(int Value) {
     UserRequest(urAccessible, false, Value);
 }
 
+void TSliderEdit::AccessibleReset() {
+    UserRequest(urZero, false, 0);
+}
+
 String TSliderEdit::ReadoutText() const {
     return IntToStr(FValue);
 }
@@ -630,6 +634,10 @@ void TSliderEdit::MouseMove(TShiftState Shift, int X, int Y) {
                 UserRequest(urDragPastEnd, false, *End);
     }
     TCustomControl::MouseMove(Shift, X, Y);
+}
+
+bool TSliderEdit::InResetZone(int X, int Y) const {
+    return StrictlyInside(ResetHitZone(), LayoutX(X), Y);
 }
 
 void TSliderEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {

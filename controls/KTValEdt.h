@@ -191,6 +191,8 @@ public:
     void SetRoleColor(TColorRole Role, TColor Value);
     // The readout's rectangle, where the value shows, in client coordinates.
     TRect ReadoutRect() const;
+    // Whether a press at X, Y in client coordinates would reset the value.
+    bool InResetZone(int X, int Y) const;
     // The readout's text changed without a change of Value: it is painted afresh.
     void ReadoutChanged();
     // Ticks of a host's own scale in place of the classic ones (ends, zero, tenths); nothing
@@ -236,6 +238,7 @@ protected:
     // Assistive tools see a slider over Value that steps by SmallChange, and set Value.
     void GetAccessibleInfo(TAccessibleInfo& Info) override;
     void SetAccessibleValue(int Value) override;
+    void AccessibleReset() override;
 
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyUp(WORD& Key, TShiftState Shift) override;

@@ -613,15 +613,19 @@ void TSliderEdit::PaintRulerBase(TCanvas* Canvas, TRect Rect) {
 }
 
 // A fraction of the track lies where the thumb's value would: from the groove's start as the zero
-// tick, rounded half to even; the short ticks at tenths keep the classic ruler's places.
+// tick, rounded half to even. The ends stand at the groove's ends and the short ticks at tenths
+// keep their places, as on the classic ruler.
 void TSliderEdit::DrawRulerTicks(TCanvas* Canvas, const TRect& Groove, const TTickLayout& Ticks) {
     const bool Horizontal = FRulerDirection == rdHorizontal;
     const int64_t Start = Horizontal ? Groove.Left : Groove.Top;
     const int64_t End = Horizontal ? Groove.Right : Groove.Bottom;
     const int64_t Length = std::max(TrackLength(), 0);
+    // The minimum lies at the left end, or at the bottom; inverted at the other one.
+    const bool MinimumFirst = Horizontal != FInvertedRuler;
     const auto Along = [&](double Fraction) {
-        int64_t Pos = static_cast<int64_t>(
-            std::nearbyint(std::clamp(Fraction, 0.0, 1.0) * static_cast<double>(Length)));
+        if (Fraction <= 0 || Fraction >= 1)
+            return (Fraction <= 0) == MinimumFirst ? Start + 1 : End - 1;
+        int64_t Pos = static_cast<int64_t>(std::nearbyint(Fraction * static_cast<double>(Length)));
         if (FInvertedRuler)
             Pos = Length - Pos;
         return Horizontal ? Start + 1 + Pos : End - 1 - Pos;

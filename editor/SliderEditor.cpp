@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QWheelEvent>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <type_traits>
 
 #include "controls/KTValEdt.h"
+#include "editor/Expression.h"
 #include "editor/ValueScale.h"
 #include "platform/components/Forms.h"
 #include "platform/host/HostEmbedding.h"
@@ -83,6 +85,35 @@ template <typename F> void Guard(F&& Action) {
 // The control's colour of each of the editor's roles.
 TColorRole RoleOf(TEditorColor Role) {
     return static_cast<TColorRole>(Role);
+}
+
+// The characters a locale writes numbers with, as the arithmetic reads them.
+TNumberSyntax SyntaxOf(const QLocale& Locale) {
+    const auto First = [](const QString& Text, char16_t Default) {
+        return Text.isEmpty() ? Default : static_cast<char16_t>(Text.at(0).unicode());
+    };
+    TNumberSyntax Syntax;
+    Syntax.Decimal = First(Locale.decimalPoint(), u'.');
+    Syntax.Group = First(Locale.groupSeparator(), 0);
+    Syntax.Minus = First(Locale.negativeSign(), u'-');
+    Syntax.Plus = First(Locale.positiveSign(), u'+');
+    return Syntax;
+}
+
+QValidator::State StateOf(TExpressionState State) {
+    switch (State) {
+    case TExpressionState::Acceptable:
+        return QValidator::Acceptable;
+    case TExpressionState::Intermediate:
+        return QValidator::Intermediate;
+    default:
+        return QValidator::Invalid;
+    }
+}
+
+// A red that stands out from Background, light on a dark one and dark on a light one.
+QColor WarningOn(const QColor& Background) {
+    return Background.lightnessF() < 0.5 ? QColor(255, 96, 96) : QColor(192, 0, 0);
 }
 
 // The colour of a role that no one set: every control's first one.
@@ -216,10 +247,10 @@ public:
     }
 
     // The value at one of the control's positions, as the editor keeps it.
-    double ValueAtRuler(int R) const {
+    double ValueAtRuler(double R) const {
         if (Direct)
-            return R;
-        return q->Rounded(RulerScale().ValueAt(static_cast<double>(R) / kRulerSteps));
+            return q->Rounded(R);
+        return q->Rounded(RulerScale().ValueAt(R / kRulerSteps));
     }
 
     // The ruler's ticks follow its scale; the classic ones stand where the positions are the
@@ -387,6 +418,56 @@ public:
 
     QValidator::State Validate(QString& Input, int& Pos) const { return q->Validate(Input, Pos); }
 
+    // The typed text without the prefix and the suffix, where they are, or a beginning of them
+    // typed so far; Partial: a beginning, which makes the text no value yet.
+    QString Core(const QString& Text, bool& Partial) const {
+        Partial = false;
+        QStringView View(Text);
+        if (!Prefix.isEmpty()) {
+            if (View.startsWith(Prefix)) {
+                View = View.mid(Prefix.size());
+            } else if (!View.isEmpty() && QStringView(Prefix).startsWith(View)) {
+                Partial = true;
+                View = {};
+            }
+        }
+        if (!Suffix.isEmpty()) {
+            if (View.endsWith(Suffix)) {
+                View.chop(Suffix.size());
+            } else {
+                // The longest beginning of the suffix the text ends with, a blank one aside.
+                for (qsizetype N = std::min(Suffix.size() - 1, View.size()); N > 0; --N)
+                    if (View.endsWith(QStringView(Suffix).left(N)) &&
+                        !QStringView(Suffix).left(N).trimmed().isEmpty()) {
+                        View.chop(N);
+                        Partial = true;
+                        break;
+                    }
+            }
+        }
+        return View.trimmed().toString();
+    }
+
+    // Nothing typed yet that could be refused: no text, or a lone sign.
+    bool Trivial(const QString& Core) const {
+        return Core.isEmpty() || Core == QLatin1String("-") || Core == QLatin1String("+") ||
+               Core == Locale.negativeSign() || Core == Locale.positiveSign();
+    }
+
+    // A text that is no value but more than nothing: the field shows it marked.
+    bool Marked(const QString& Text) const {
+        bool Partial = false;
+        if (Trivial(Core(Text, Partial)) && !Partial)
+            return false;
+        return !q->ValueOfText(Text).has_value();
+    }
+
+    void MarkField() {
+        TEditorField* F = OpenField();
+        if (F != nullptr)
+            F->SetMarked(Marked(F->Text()), WarningOn(q->Color(ecDisplayBackground)));
+    }
+
     bool InReadout(const QPointF& P) const {
         const TRect R = Control->ReadoutRect();
         return P.x() >= R.Left && P.x() < R.Right && P.y() >= R.Top && P.y() < R.Bottom;
@@ -441,15 +522,15 @@ public:
         case urMaximum:
             return q->UserToEnd(true);
         case urDrag:
-            return q->UserDrag(ValueAtRuler(V));
+            return Drag(V);
         case urDragPastEnd:
             // A thumb being dragged stops at the end the pointer went past; a press elsewhere (a
             // spin button) moves nothing.
             if (q->Down())
-                q->UserDrag(ValueAtRuler(V));
+                Drag(V);
             return;
         case urRelease:
-            if (q->Down())
+            if (q->Down() && !DragCancelled)
                 q->UserRelease();
             return;
         case urZero:
@@ -457,6 +538,65 @@ public:
         case urAccessible:
             return q->UserMove(V);
         }
+    }
+
+    // --- A drag of the thumb -------------------------------------------------------------------
+
+    // The thumb follows the pointer at its distance from it, DragOffset of the control's
+    // positions, which is 0 unless Shift moved the thumb at a tenth of the pointer's speed: the
+    // thumb never jumps when Shift comes or goes. With Ctrl the value snaps to the page step.
+    void Drag(int Pointer) {
+        if (DragCancelled)
+            return;
+        if (!q->Down()) {
+            DragStart = q->Value();
+            DragOffset = 0;
+        } else if (Modifiers.testFlag(Qt::ShiftModifier)) {
+            DragOffset -= (static_cast<double>(Pointer) - DragPointer) * 0.9;
+        }
+        DragPointer = Pointer;
+        const double Low = Control->MinValue();
+        const double High = std::max(Low, static_cast<double>(Control->MaxValue()));
+        const double Ruler = std::clamp(Pointer + DragOffset, Low, High);
+        DragOffset = Ruler - Pointer;
+        double V = ValueAtRuler(Ruler);
+        if (Modifiers.testFlag(Qt::ControlModifier) && PageStep > 0)
+            V = std::round(V / PageStep) * PageStep;
+        q->UserDrag(V);
+    }
+
+    // --- The wheel -----------------------------------------------------------------------------
+
+    // A turn the policy leaves to the parent goes on to it (the page around scrolls); any other
+    // is the editor's, even a touchpad's turn too small yet to step, which the control adds up
+    // to whole notches. A touchpad that tells only pixels turns a notch per 60 of them, the
+    // distance a notch scrolls a page.
+    bool Wheel(QWheelEvent* E) {
+        if (!Enabled || ReadOnly || WheelPolicy == 2 || (WheelPolicy == 1 && !q->HasFocus())) {
+            E->ignore();
+            return false;
+        }
+        if (E->angleDelta().isNull() && !E->pixelDelta().isNull()) {
+            QWheelEvent Notched(E->position(), E->globalPosition(), E->pixelDelta(),
+                                E->pixelDelta() * 2, E->buttons(), E->modifiers(), E->phase(),
+                                E->inverted(), E->source(), E->pointingDevice());
+            HostSurfaceEvent(Window, &Notched);
+        } else {
+            HostSurfaceEvent(Window, E);
+        }
+        E->accept();
+        return true;
+    }
+
+    // Escape or the right button during a drag: the value goes back where the drag began and
+    // the drag ends; the rest of the press moves nothing.
+    bool CancelDrag() {
+        if (!q->Down() || DragCancelled)
+            return false;
+        DragCancelled = true;
+        q->UserDrag(DragStart);
+        q->UserRelease();
+        return true;
     }
 
     SliderEditor* const q;
@@ -519,6 +659,14 @@ public:
     QString LastText;
 
     double ValueBefore = 0;
+    // The drag: the value it began at, the pointer's last position and the thumb's distance
+    // from it (Drag), and whether Escape ended it while the button is still held.
+    double DragStart = 0;
+    int DragPointer = 0;
+    double DragOffset = 0;
+    bool DragCancelled = false;
+    // The modifiers of the last input event.
+    Qt::KeyboardModifiers Modifiers;
     // The field is being closed by the editor: its loss of the focus commits nothing.
     bool Closing = false;
 };
@@ -540,6 +688,8 @@ void TEditorControl::GetAccessibleInfo(TAccessibleInfo& Info) {
     Info.MinValue = ToInt(E.Minimum());
     Info.MaxValue = ToInt(E.Maximum());
     Info.MinIncrement = ToInt(E.SingleStep());
+    const QByteArray Reset = E.ResetDescription().toUtf8();
+    Info.ResetAction.assign(Reset.constData(), static_cast<size_t>(Reset.size()));
 }
 
 QValidator::State TEditorValidator::validate(QString& Input, int& Pos) const {
@@ -876,6 +1026,8 @@ QString SliderEditor::Prefix() const {
 }
 
 void SliderEditor::SetPrefix(const QString& Prefix) {
+    if (d->Prefix == Prefix)
+        return;
     d->Prefix = Prefix;
     d->TextChanged();
 }
@@ -885,6 +1037,8 @@ QString SliderEditor::Suffix() const {
 }
 
 void SliderEditor::SetSuffix(const QString& Suffix) {
+    if (d->Suffix == Suffix)
+        return;
     d->Suffix = Suffix;
     d->TextChanged();
 }
@@ -894,6 +1048,8 @@ QString SliderEditor::SpecialValueText() const {
 }
 
 void SliderEditor::SetSpecialValueText(const QString& Text) {
+    if (d->Special == Text)
+        return;
     d->Special = Text;
     d->TextChanged();
 }
@@ -925,6 +1081,7 @@ QString SliderEditor::Stripped(const QString& Text) const {
     return View.trimmed().toString();
 }
 
+// The notation's reading wins, a subclass's or a script's; the arithmetic reads what it cannot.
 std::optional<double> SliderEditor::ValueOfText(const QString& Text) const {
     if (!d->Special.isEmpty() && Text.compare(d->Special, Qt::CaseInsensitive) == 0)
         return Minimum();
@@ -932,7 +1089,10 @@ std::optional<double> SliderEditor::ValueOfText(const QString& Text) const {
     int Pos = 0;
     if (Validate(Input, Pos) != QValidator::Acceptable)
         return std::nullopt;
-    return ValueFromText(Stripped(Input));
+    const QString Core = Stripped(Input);
+    if (const std::optional<double> Value = ValueFromText(Core))
+        return Value;
+    return DefaultValueFromText(Core);
 }
 
 QLocale SliderEditor::Locale() const {
@@ -956,32 +1116,40 @@ QString SliderEditor::DefaultTextFromValue(double Value) const {
     return d->NumberLocale.toString(Value == 0 ? 0.0 : Value, 'f', d->Decimals);
 }
 
+// A number or arithmetic of numbers (+ - * / and parentheses), in the locale's way of writing
+// numbers: its decimal separator, its group separator or none, its minus sign.
 std::optional<double> SliderEditor::DefaultValueFromText(const QString& Text) const {
-    bool Ok = false;
-    const double Value = d->Decimals == 0 ? static_cast<double>(d->Locale.toLongLong(Text, &Ok))
-                                          : d->Locale.toDouble(Text, &Ok);
-    if (!Ok || !std::isfinite(Value))
+    const TExpressionResult Result =
+        EvaluateExpression(std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
+                                               static_cast<size_t>(Text.size())),
+                           SyntaxOf(d->Locale));
+    if (Result.State != TExpressionState::Acceptable)
         return std::nullopt;
-    return Value;
+    return Result.Value;
 }
 
-// A decimal number is a value when ValueFromText reads it as one, so a subclass's notation keeps
-// the last word: a text is a value when the notation reads it back as typed, or when it is the
-// decimal number the notation reads.
+// A subclass's notation keeps the last word: a text it reads back as it writes it is a value.
+// Otherwise the text is a number or arithmetic, or on its way to one; a prefix or a suffix may
+// be typed along, or left out.
 QValidator::State SliderEditor::DefaultValidate(QString& Input, int& /*Pos*/) const {
     const QString& Special = d->Special;
     if (!Special.isEmpty() && Special.startsWith(Input, Qt::CaseInsensitive))
         return Input.size() == Special.size() ? QValidator::Acceptable : QValidator::Intermediate;
-    const QString Text = Stripped(Input);
-    if (Text.isEmpty() || Text == QLatin1String("-") || Text == QLatin1String("+"))
+    bool Partial = false;
+    const QString Text = d->Core(Input, Partial);
+    if (d->Trivial(Text))
         return QValidator::Intermediate;
     const std::optional<double> Value = ValueFromText(Text);
-    if (!Value)
-        return QValidator::Invalid;
-    if (TextFromValue(*Value).compare(Text, Qt::CaseInsensitive) == 0)
-        return QValidator::Acceptable;
-    const std::optional<double> Number = DefaultValueFromText(Text);
-    return Number && *Number == *Value ? QValidator::Acceptable : QValidator::Invalid;
+    QValidator::State State = QValidator::Invalid;
+    if (Value && TextFromValue(*Value).compare(Text, Qt::CaseInsensitive) == 0)
+        State = QValidator::Acceptable;
+    else
+        State = StateOf(
+            EvaluateExpression(std::u16string_view(reinterpret_cast<const char16_t*>(Text.utf16()),
+                                                   static_cast<size_t>(Text.size())),
+                               SyntaxOf(d->Locale))
+                .State);
+    return Partial && State == QValidator::Acceptable ? QValidator::Intermediate : State;
 }
 
 QString SliderEditor::TextFromValue(double Value) const {
@@ -1042,14 +1210,30 @@ void SliderEditor::StartTyping(const QString& Text, bool SelectAll) {
         d->ApplyTyped(Text);
 }
 
+// A text that is no value brings back the value from before.
 void SliderEditor::CommitTyping(bool KeepFocus) {
     const TEditorField* F = d->OpenField();
     if (F == nullptr)
         return;
     if (const std::optional<double> V = ValueOfText(F->Text()))
         UserMove(*V);
+    else
+        UserMove(d->ValueBefore);
     d->StopTyping(KeepFocus);
     Noticed(enEditingFinished, 0);
+}
+
+// Enter on a text that is no value (but more than nothing) keeps it for correcting.
+void SliderEditor::CommitOrKeepTyping() {
+    const TEditorField* F = d->OpenField();
+    if (F != nullptr && d->Marked(F->Text()))
+        return;
+    CommitTyping(true);
+}
+
+bool SliderEditor::TypedTextMarked() const {
+    const TEditorField* F = d->OpenField();
+    return F != nullptr && d->Marked(F->Text());
 }
 
 void SliderEditor::CancelTyping() {
@@ -1081,7 +1265,7 @@ bool SliderEditor::FieldEvent(QEvent* E) {
         switch (Key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            CommitTyping(true);
+            CommitOrKeepTyping();
             return true;
         case Qt::Key_Escape:
             CancelTyping();
@@ -1127,8 +1311,10 @@ void SliderEditor::FieldEdited(const QString& Text) {
 }
 
 void SliderEditor::FieldTextChanged() {
-    if (Typing())
-        d->TextChanged();
+    if (!Typing())
+        return;
+    d->TextChanged();
+    d->MarkField();
 }
 
 // The readout's sizes are unchecked properties: what lies outside the surface is cut.
@@ -1325,25 +1511,52 @@ QRect SliderEditor::ReadoutRect() const {
     return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
 }
 
+bool SliderEditor::InResetButton(const QPointF& P) const {
+    return d->Control->InResetZone(qFloor(P.x()), qFloor(P.y()));
+}
+
+QString SliderEditor::ResetDescription() const {
+    return QCoreApplication::translate("SliderEdit", "Reset to %1")
+        .arg(TextOf(d->Clamped(d->ResetValue)));
+}
+
 // --- The surface ------------------------------------------------------------------------------
 
 // Typing starts before the control sees the key or the click; a press elsewhere ends it.
 bool SliderEditor::Event(QEvent* E) {
+    if (E->isInputEvent())
+        d->Modifiers = static_cast<QInputEvent*>(E)->modifiers();
     switch (E->type()) {
-    case QEvent::KeyPress:
-        if (d->StartByKey(static_cast<QKeyEvent*>(E)))
+    case QEvent::KeyPress: {
+        auto* Key = static_cast<QKeyEvent*>(E);
+        if (Key->key() == Qt::Key_Escape && d->CancelDrag()) {
+            E->accept();
+            return true;
+        }
+        if (d->StartByKey(Key))
             return true;
         break;
-    case QEvent::MouseButtonPress:
-        CommitTyping(true);
-        break;
-    case QEvent::Wheel:
-        // A turn the editor does not take goes on to its parent.
-        if (d->ReadOnly || d->WheelPolicy == 2 || (d->WheelPolicy == 1 && !HasFocus())) {
-            E->ignore();
-            return false;
+    }
+    case QEvent::ShortcutOverride:
+        // Escape ends a drag rather than the dialog.
+        if (static_cast<QKeyEvent*>(E)->key() == Qt::Key_Escape && Down() && !d->DragCancelled) {
+            E->accept();
+            return true;
         }
         break;
+    case QEvent::MouseButtonPress: {
+        const Qt::MouseButton Button = static_cast<QSinglePointEvent*>(E)->button();
+        if (Button == Qt::RightButton && d->CancelDrag()) {
+            E->accept();
+            return true;
+        }
+        if (Button == Qt::LeftButton)
+            d->DragCancelled = false;
+        CommitTyping(true);
+        break;
+    }
+    case QEvent::Wheel:
+        return d->Wheel(static_cast<QWheelEvent*>(E));
     case QEvent::MouseButtonDblClick: {
         // A touch's double tap comes as the single-point event Qt Quick makes of it.
         auto* Mouse = static_cast<QSinglePointEvent*>(E);

@@ -86,6 +86,8 @@ public:
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     virtual bool HasFocus() const = 0;
+    // Shows the text as no value (Marked), in Color, or as it was.
+    virtual void SetMarked(bool Marked, const QColor& Color) = 0;
 };
 
 class SLIDEREDIT_EDITOR_EXPORT SliderEditor : public QObject {
@@ -221,9 +223,15 @@ public:
     bool Typing() const;
     // Starts typing with Text in the field, all of it selected or the cursor at its end.
     void StartTyping(const QString& Text, bool SelectAll);
-    // Ends typing and takes the typed value, moved into the range; enEditingFinished follows.
+    // Ends typing and takes the typed value, moved into the range, or, for a text that is no
+    // value, the value from before; enEditingFinished follows.
     // KeepFocus: the focus goes back to the surface, unless the field had lost it.
     void CommitTyping(bool KeepFocus);
+    // Enter: ends typing as CommitTyping does, but for a text that is no value yet (more than
+    // nothing: "2*", "("), which stays for correcting.
+    void CommitOrKeepTyping();
+    // Whether the typed text is shown marked, as no value.
+    bool TypedTextMarked() const;
     // Ends typing and brings back the value from before.
     void CancelTyping();
     // Ends typing, the typed text left to the binding whose toolkit took it.
@@ -282,6 +290,10 @@ public:
     int MinimumLength() const;
     // The readout's rectangle in the surface.
     QRect ReadoutRect() const;
+    // Whether P is on the reset button, and what the button does, for its tooltip and for
+    // assistive tools: "Reset to" the reset value's text.
+    bool InResetButton(const QPointF& P) const;
+    QString ResetDescription() const;
 
     // --- The surface -----------------------------------------------------------------------------
 

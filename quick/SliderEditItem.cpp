@@ -55,7 +55,9 @@ public:
         Input->setProperty("font", Font);
         Input->setProperty("horizontalAlignment",
                            static_cast<int>(Alignment & Qt::AlignHorizontal_Mask));
-        Input->setProperty("color", Text);
+        TextColor = Text;
+        if (!Marked)
+            Input->setProperty("color", Text);
         Input->setProperty("selectionColor", Text);
         Input->setProperty("selectedTextColor", Background);
     }
@@ -66,8 +68,17 @@ public:
     void Close() override { Input->setVisible(false); }
     bool IsOpen() const override { return Input->isVisible(); }
     bool HasFocus() const override { return Input->hasActiveFocus(); }
+    // A text that is no value shows in the warning colour.
+    void SetMarked(bool AMarked, const QColor& Color) override {
+        Marked = AMarked;
+        Input->setProperty("color", Marked ? Color : TextColor);
+    }
 
     QQuickItem* const Input;
+
+private:
+    QColor TextColor;
+    bool Marked = false;
 };
 
 // The colours of a Qt Quick palette (an item's or a window's) as a palette: the roles the

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSizePolicy>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,14 @@ private:
     QAbstractSpinBox* const SpinBox;
 };
 
+// Text without an operator after its sign: a number as QDoubleSpinBox reads one, not arithmetic.
+bool PlainNumber(const QString& Text) {
+    for (qsizetype I = 1; I < Text.size(); ++I)
+        if (QStringView(u"+-*/()\u2212").contains(Text[I]))
+            return false;
+    return !Text.startsWith(u'(');
+}
+
 } // namespace
 
 // The editor as the real-valued widget hosts it: QDoubleSpinBox keeps the value, rounds it,
@@ -38,6 +47,9 @@ public:
         : TWidgetEditor(Q, Orientation), q(Q), LineField(Q->lineEdit(), Q) {}
 
     void Begin() {
+        // The prefix and the suffix that typing may leave out are the spin box's.
+        SetPrefix(q->prefix());
+        SetSuffix(q->suffix());
         // The spin box interprets what is typed, keyboard tracking included.
         SetKeyboardTracking(false);
         SetPageStep(10);
@@ -45,11 +57,23 @@ public:
         q->lineEdit()->hide();
         Start();
         connect(q, &QDoubleSpinBox::valueChanged, this, [this] { ShowValue(); });
-        connect(q, &QDoubleSpinBox::textChanged, this, [this] { TextFunctionsChanged(); });
+        connect(q, &QDoubleSpinBox::textChanged, this, [this] {
+            if (!Typing())
+                TextFunctionsChanged();
+        });
+        // Every text typed, a value or not (the spin box tells only of values).
+        connect(q->lineEdit(), &QLineEdit::textChanged, this, [this] {
+            if (Typing())
+                FieldTextChanged();
+        });
     }
 
     // The spin box's own properties that the editor follows; none of them is reported.
     void SyncFlags() override {
+        SetPrefix(q->prefix());
+        SetSuffix(q->suffix());
+        SetSpecialValueText(q->specialValueText());
+        SetLocale(q->locale());
         SetDecimals(q->decimals());
         SetWrapping(q->wrapping());
         SetReadOnly(q->isReadOnly());
@@ -144,8 +168,11 @@ public:
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            q->QDoubleSpinBox::event(E);
-            EndTyping(true);
+            // A text that is no value stays for correcting.
+            if (!TypedTextMarked()) {
+                q->QDoubleSpinBox::event(E);
+                EndTyping(true);
+            }
             return true;
         default:
             return false;
@@ -237,6 +264,25 @@ SLIDEREDIT_BEHAVIOUR(DoubleSliderEditWidget, double)
 SLIDEREDIT_LOOK(DoubleSliderEditWidget)
 SLIDEREDIT_COLORS(DoubleSliderEditWidget)
 
+QValidator::State DoubleSliderEditWidget::validate(QString& input, int& pos) const {
+    const QValidator::State Own = QDoubleSpinBox::validate(input, pos);
+    if (Own == QValidator::Acceptable ||
+        (Own == QValidator::Invalid && PlainNumber(d->Stripped(input))))
+        return Own; // a number QDoubleSpinBox refuses (beyond the range) stays refused
+    QString Copy = input;
+    const QValidator::State Arithmetic = d->DefaultValidate(Copy, pos);
+    return std::max(Own, Arithmetic);
+}
+
+double DoubleSliderEditWidget::valueFromText(const QString& text) const {
+    QString Copy = text;
+    int Pos = 0;
+    if (QDoubleSpinBox::validate(Copy, Pos) != QValidator::Acceptable)
+        if (const std::optional<double> Value = d->DefaultValueFromText(d->Stripped(text)))
+            return QString::number(*Value, 'f', decimals()).toDouble(); // as the spin box rounds
+    return QDoubleSpinBox::valueFromText(text);
+}
+
 QSize DoubleSliderEditWidget::sizeHint() const {
     return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
 }
@@ -271,6 +317,9 @@ bool DoubleSliderEditWidget::event(QEvent* event) {
         d->WidgetEvent(event);
         return QDoubleSpinBox::event(event);
     case QEvent::FocusOut: {
+        // Leaving a text that is no value brings back the value from before.
+        if (d->TypedTextMarked())
+            d->CancelTyping();
         d->WidgetEvent(event);
         const bool Result = QDoubleSpinBox::event(event);
         d->EndTyping(false);
@@ -294,7 +343,14 @@ bool DoubleSliderEditWidget::event(QEvent* event) {
         return false;
     }
     case QEvent::ShortcutOverride:
+        // Escape ends a drag of the thumb rather than the dialog.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && d->Down()) {
+            event->accept();
+            return true;
+        }
         return QWidget::event(event);
+    case QEvent::ToolTip:
+        return d->WidgetEvent(event) || QDoubleSpinBox::event(event);
     default:
         if (d->WidgetEvent(event))
             return true;

@@ -21,11 +21,12 @@
 
 namespace {
 
-// The slider keeps whole values: what the editor hands over is one.
+// The slider keeps whole values: what the editor hands over is one, halves rounded away from
+// zero as QDoubleSpinBox rounds to no decimals.
 int Whole(double Value) {
     constexpr double Low = std::numeric_limits<int>::min();
     constexpr double High = std::numeric_limits<int>::max();
-    return std::isnan(Value) ? 0 : static_cast<int>(std::nearbyint(std::clamp(Value, Low, High)));
+    return std::isnan(Value) ? 0 : static_cast<int>(std::round(std::clamp(Value, Low, High)));
 }
 
 // The line edit typing uses takes every key it is given, so none goes on to the widget behind

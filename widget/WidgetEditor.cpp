@@ -2,8 +2,10 @@
 #include "WidgetEditor.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -13,9 +15,21 @@ void TLineEditField::SetLook(const QFont& Font, const QColor& Text, const QColor
                              Qt::Alignment Alignment) {
     Edit->setFont(Font);
     Edit->setAlignment(Alignment | Qt::AlignVCenter);
+    TextColor = Text;
     QPalette P = Edit->palette();
     P.setColor(QPalette::Base, Background);
-    P.setColor(QPalette::Text, Text);
+    if (!Marked)
+        P.setColor(QPalette::Text, Text);
+    Edit->setPalette(P);
+}
+
+// A text that is no value shows in the warning colour.
+void TLineEditField::SetMarked(bool AMarked, const QColor& Color) {
+    if (Marked == AMarked && (!AMarked || Edit->palette().color(QPalette::Text) == Color))
+        return;
+    Marked = AMarked;
+    QPalette P = Edit->palette();
+    P.setColor(QPalette::Text, Marked ? Color : TextColor);
     Edit->setPalette(P);
 }
 
@@ -79,6 +93,19 @@ bool TWidgetEditor::WidgetEvent(QEvent* E) {
     case QEvent::LayoutDirectionChange:
         SyncFlags();
         return false;
+    case QEvent::ToolTip: {
+        // The reset button says what it does, unless the program gave the widget a tooltip.
+        if (!Widget->toolTip().isEmpty())
+            return false;
+        auto* Help = static_cast<QHelpEvent*>(E);
+        if (InResetButton(Help->pos())) {
+            QToolTip::showText(Help->globalPos(), ResetDescription(), Widget);
+        } else {
+            QToolTip::hideText();
+            E->ignore();
+        }
+        return true;
+    }
     case QEvent::KeyPress:
     case QEvent::Wheel:
     case QEvent::MouseButtonPress:
@@ -135,6 +162,7 @@ bool IsEditorEvent(const QEvent* E) {
     case QEvent::MouseMove:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+    case QEvent::ToolTip:
         return true;
     default:
         return false;

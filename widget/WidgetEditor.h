@@ -32,8 +32,13 @@ public:
     // Not hidden by the widget; it may be out of sight with a hidden parent.
     bool IsOpen() const override { return !Edit->isHidden(); }
     bool HasFocus() const override { return Edit->hasFocus(); }
+    void SetMarked(bool Marked, const QColor& Color) override;
 
     QLineEdit* const Edit;
+
+private:
+    QColor TextColor;
+    bool Marked = false;
 };
 
 class TWidgetEditor : public SliderEditor {

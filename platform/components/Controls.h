@@ -450,6 +450,8 @@ public:
     // An assistive tool asks for a new value. A control that reports a value takes it as if
     // its own setter had been called; others ignore it.
     virtual void SetAccessibleValue(int Value);
+    // An assistive tool's request for the reset its description offers (ResetAction).
+    virtual void AccessibleReset();
 
     TKeyEvent OnKeyDown;
     // After OnKeyDown, for a key that types a character (WM_CHAR).

@@ -118,6 +118,7 @@ void TWinControl::Dispatch(TMessage& Message) {
     case HM_GETACCESSIBLE:
     case HM_SETVALUE:
     case HM_TAKEFOCUS:
+    case HM_RESETVALUE:
         return WindowMessage(Message);
     default:
         return TControl::Dispatch(Message);
@@ -294,6 +295,10 @@ void TWinControl::WindowMessage(TMessage& Message) {
         if (CanFocus())
             SetFocus();
         break;
+    case HM_RESETVALUE:
+        if (Enabled())
+            AccessibleReset();
+        break;
     default:
         break;
     }
@@ -308,6 +313,8 @@ void TWinControl::GetAccessibleInfo(TAccessibleInfo& Info) {
 }
 
 void TWinControl::SetAccessibleValue(int /*Value*/) {}
+
+void TWinControl::AccessibleReset() {}
 
 void TWinControl::AccessibleValueChanged() {
     if (FHost == nullptr)

@@ -63,6 +63,8 @@ struct TAccessibleInfo {
     bool Enabled = true;
     bool Focusable = false;
     bool Focused = false;
+    // What the control's reset does, offered to tools as an action; empty: it has none.
+    String ResetAction;
 };
 
 // Window messages.

@@ -16,6 +16,10 @@
 
 namespace {
 
+QString ResetActionName() {
+    return QStringLiteral("Reset");
+}
+
 // The window whose value change is being announced, and its description then.
 const THostWindow* GAnnouncing = nullptr;
 const TAccessibleInfo* GAnnounced = nullptr;
@@ -90,7 +94,23 @@ public:
             Names << setFocusAction();
         if (Info.HasValue)
             Names << increaseAction() << decreaseAction();
+        if (!Info.ResetAction.empty())
+            Names << ResetActionName();
         return Names;
+    }
+
+    QString localizedActionName(const QString& Name) const override {
+        if (Name == ResetActionName())
+            return QAccessibleActionInterface::tr("Reset");
+        return QAccessibleWidget::localizedActionName(Name);
+    }
+
+    QString localizedActionDescription(const QString& Name) const override {
+        if (Name == ResetActionName()) {
+            const String Action = Description().ResetAction;
+            return QString::fromUtf8(Action.data(), static_cast<qsizetype>(Action.size()));
+        }
+        return QAccessibleWidget::localizedActionDescription(Name);
     }
 
     void doAction(const QString& Name) override {
@@ -98,6 +118,8 @@ public:
             return;
         if (Name == setFocusAction())
             return Ask(HM_TAKEFOCUS);
+        if (Name == ResetActionName())
+            return Ask(HM_RESETVALUE);
         // A step of at least 1, computed in 64 bits and kept within int; the control clamps
         // the value into its range.
         const TAccessibleInfo Info = Description();

@@ -427,6 +427,15 @@ TEST_F(PaintTest, LoweredBevelWithTwoRings) {
     });
 }
 
+// Every device pixel of a picture, row by row.
+std::vector<TColor> DevicePixels(const TBitmap& B) {
+    std::vector<TColor> Pixels;
+    for (int Y = 0; Y < B.DeviceHeight(); ++Y)
+        for (int X = 0; X < B.DeviceWidth(); ++X)
+            Pixels.push_back(B.DevicePixelColor(X, Y));
+    return Pixels;
+}
+
 // Tick marks in red so they can be told from the other black lines.
 class TickTest : public PaintTest {
 protected:
@@ -500,6 +509,35 @@ TEST_F(TickTest, ShortTicksRoundTheSinglePrecisionStepHalfToEven) {
     EXPECT_EQ(ColumnsIn(12, clRed), (std::vector<int>{25, 27, 29, 30, 32, 34, 35, 36, 37}));
 }
 
+// Ticks a host places stand where the thumb stands for the same fraction of the track: at the
+// ends, and at the middle where the classic ruler puts zero; with the classic tenths beside them
+// the picture is the classic one, also inverted. Short ticks of the host's go where it says.
+TEST_F(TickTest, TicksAHostPlacesStandWhereTheirFractionsSay) {
+    for (const bool Inverted : {false, true}) {
+        SCOPED_TRACE(Inverted ? "inverted" : "plain");
+        Control.SetMinValue(-100);
+        Control.SetMaxValue(100);
+        Control.SetValue(37);
+        Control.SetInvertedRuler(Inverted);
+        Control.SetRulerTicks(std::nullopt);
+        Paint();
+        const std::vector<TColor> Classic = DevicePixels(Bitmap());
+        Control.SetRulerTicks(TRulerTicks{{0, 0.5, 1}, {}, true});
+        Paint();
+        EXPECT_EQ(DevicePixels(Bitmap()), Classic);
+    }
+    // Long ticks at a third and at the ends, a short one at a quarter: the track of the form's
+    // control is 131 long from column 28, so a third lies 44 in (43.7), a quarter 33 in (32.75).
+    Control.SetInvertedRuler(false);
+    Control.SetValue(-100);
+    Control.SetRulerTicks(TRulerTicks{{0, 1.0 / 3, 1}, {0.25}, false});
+    Paint();
+    EXPECT_TRUE(IsColor(28 + 44, 7, clRed));
+    EXPECT_FALSE(IsColor(94, 7, clRed)) << "no zero tick of the classic ruler's";
+    EXPECT_TRUE(IsColor(28 + 33, 12, clRed));
+    EXPECT_FALSE(IsColor(40, 12, clRed)) << "no classic tenth";
+}
+
 // With BorderWidth 4 the readout spans rows 5 to 19 while the spin buttons, drawn later, still
 // start at row 19 (the display's bottom is measured from the top of the control).
 TEST_F(PaintTest, VerticalSpinButtonsOverlapTheReadoutWithBorderFour) {
@@ -561,14 +599,6 @@ public:
 protected:
     String ReadoutText() const override { return Text; }
 };
-
-std::vector<TColor> DevicePixels(const TBitmap& B) {
-    std::vector<TColor> Pixels;
-    for (int Y = 0; Y < B.DeviceHeight(); ++Y)
-        for (int X = 0; X < B.DeviceWidth(); ++X)
-            Pixels.push_back(B.DevicePixelColor(X, Y));
-    return Pixels;
-}
 
 // Each character beyond ASCII becomes '?'.
 String WithQuestionMarks(const String& Utf8) {

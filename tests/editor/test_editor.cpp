@@ -32,11 +32,13 @@ public:
     void Close() override { Shown = Focused = false; }
     bool IsOpen() const override { return Shown; }
     bool HasFocus() const override { return Focused; }
+    void SetMarked(bool AMarked, const QColor&) override { Marked = AMarked; }
 
     QObject Self;
     QString FText;
     bool Shown = false;
     bool Focused = false;
+    bool Marked = false;
 };
 
 // The surface's object, made before the editor over it.

@@ -2,14 +2,15 @@
 // The layers as the includes show them.
 //
 // Each folder includes only its own files and those of the folders below it (platform <- graphics
-// <- controls <- app and editor, side by side; editor <- widget and quick, side by side; nothing
-// includes the program). Inside platform/ the same holds for its four sub-layers (core <- drawing
-// <- host <- components), and every source file sits in one of them. Qt is seen only by the
-// sub-layers that face the toolkit (drawing and host sources, and the guarded private/ headers), by
-// the editor (Qt's core and GUI modules only, neither Qt Widgets nor Qt Quick), by the widget
-// library and by the QML module; a private/ header is included only from inside the platform, the
-// host's embedding door only by the editor, and no circle runs among the units (a header and its
-// sources together) nor among the sub-layer folders.
+// <- controls <- app and editor, side by side; editor and the native look (style) <- widget and
+// quick, side by side; nothing includes the program). Inside platform/ the same holds for its four
+// sub-layers (core <- drawing <- host <- components), and every source file sits in one of them.
+// Qt is seen only by the sub-layers that face the toolkit (drawing and host sources, and the
+// guarded private/ headers), by the editor (Qt's core and GUI modules only, neither Qt Widgets nor
+// Qt Quick), by the native look (Qt only, none of the project's layers), by the widget library
+// and by the QML module; a private/ header is included only from inside the platform, the host's
+// embedding door only by the editor, and no circle runs among the units (a header and its sources
+// together) nor among the sub-layer folders.
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kLayers = {"platform", "graphics", "controls", "editor",
-                                          "app",      "widget",   "quick"};
+                                          "style",    "app",      "widget",   "quick"};
 // Each layer's height: a layer includes only those lower than itself, besides its own files. The
-// program stands beside the editor, and no layer includes it.
-const std::vector<int> kHeights = {0, 1, 2, 3, 3, 4, 4};
+// native look and the program stand beside the editor, and no layer includes the program.
+const std::vector<int> kHeights = {0, 1, 2, 3, 3, 3, 4, 4};
 // The platform's header that names toolkit types, for the editor.
 const std::string kEmbedding = "platform/host/HostEmbedding.h";
 const std::vector<std::string> kSubLayers = {"core", "drawing", "host", "components"};
@@ -168,7 +169,8 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
     const bool Widget = Own.Layer >= 0 && kLayers[Own.Layer] == "widget";
     const bool Quick = Own.Layer >= 0 && kLayers[Own.Layer] == "quick";
     const bool Editor = Own.Layer >= 0 && kLayers[Own.Layer] == "editor";
-    const bool FacesToolkit = Widget || Quick || Editor || Private ||
+    const bool Style = Own.Layer >= 0 && kLayers[Own.Layer] == "style";
+    const bool FacesToolkit = Widget || Quick || Editor || Style || Private ||
                               (kToolkitSubLayers.count(SubLayer) && EndsWith(Source.Path, ".cpp"));
     for (const TInclude& Include : Source.Includes) {
         const std::string Where = Source.Path + ":" + std::to_string(Include.Line) + " includes " +
@@ -181,8 +183,10 @@ std::vector<std::string> RuleBreaches(const TSource& Source) {
         if (Include.Angled)
             continue;
         const TPlace Target = PlaceOf(Include.Path);
-        if (Target.Layer >= 0 && Target.Layer != Own.Layer &&
-            kHeights[Target.Layer] >= kHeights[Own.Layer])
+        if (Style && Target.Layer >= 0 && Target.Layer != Own.Layer)
+            Breaches.push_back(Where + ": the native look speaks Qt only");
+        else if (Target.Layer >= 0 && Target.Layer != Own.Layer &&
+                 kHeights[Target.Layer] >= kHeights[Own.Layer])
             Breaches.push_back(Where + ": a layer above its own or beside it");
         else if (Target.Layer >= 0 && Target.Layer != Own.Layer && kLayers[Target.Layer] == "app")
             Breaches.push_back(Where + ": the program is no layer's to include");
@@ -408,6 +412,23 @@ TEST(Layers, TheRulesSeeEachKindOfBreach) {
         {{"editor/SliderEditor.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
         {{"editor/SliderEditor.cpp", {{"app/Unit1.h", false, 1}}}, 1},
         {{"editor/SliderEditor.cpp", {{"platform/host/private/HostWindows.h", false, 1}}}, 1},
+        // The native look: Qt, its widgets included, and its own files; nothing of the project's
+        // layers. The bindings may use it; the editor, the program and the layers below may not.
+        {{"style/NativeLook.cpp",
+          {{"QStyle", true, 1}, {"QtWidgets/QSlider", true, 2}, {"style/NativeLook.h", false, 3}}},
+         0},
+        {{"style/NativeLook.cpp", {{"platform/core/Types.h", false, 1}}}, 1},
+        {{"style/NativeLook.cpp", {{"graphics/KTUtils.h", false, 1}}}, 1},
+        {{"style/NativeLook.cpp", {{"controls/KTValEdt.h", false, 1}}}, 1},
+        {{"style/NativeLook.cpp", {{"editor/SliderEditor.h", false, 1}}}, 1},
+        {{"style/NativeLook.cpp", {{"platform/host/HostEmbedding.h", false, 1}}}, 2},
+        {{"style/NativeLook.cpp", {{"widget/SliderEdit/SliderEditWidget.h", false, 1}}}, 1},
+        {{"widget/SliderEditWidget.cpp", {{"style/NativeLook.h", false, 1}}}, 0},
+        {{"quick/SliderEditItem.cpp", {{"style/NativeLook.h", false, 1}}}, 0},
+        {{"editor/SliderEditor.cpp", {{"style/NativeLook.h", false, 1}}}, 1},
+        {{"app/Unit1.cpp", {{"style/NativeLook.h", false, 1}}}, 1},
+        {{"controls/KTValEdt.cpp", {{"style/NativeLook.h", false, 1}}}, 1},
+        {{"platform/host/HostWindows.cpp", {{"style/NativeLook.h", false, 1}}}, 1},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(RuleBreaches(C.Source).size(), C.Breaches) << C.Source.Path;

@@ -5,7 +5,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QObject>
 #include <QPalette>
 #include <QQmlContext>
@@ -24,6 +30,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
 
 namespace {
@@ -46,7 +53,33 @@ QByteArray WidgetName(const QString& Name) {
         return "maximum";
     if (Name == QLatin1String("stepSize"))
         return "singleStep";
+    if (Name == QLatin1String("rulerScale"))
+        return "scale";
+    if (Name == QLatin1String("softFrom"))
+        return "softMinimum";
+    if (Name == QLatin1String("softTo"))
+        return "softMaximum";
     return Name.toLatin1();
+}
+
+// A widget with the item's Properties: SliderEditWidget, or DoubleSliderEditWidget where the
+// item keeps decimals. The decimals and the range are set first, as they bound the rest.
+std::unique_ptr<QWidget> WidgetWith(const QVariantMap& Properties) {
+    const auto Orientation =
+        Properties.value(QStringLiteral("orientation"), Qt::Vertical).value<Qt::Orientation>();
+    std::unique_ptr<QWidget> Widget;
+    if (Properties.contains(QStringLiteral("decimals")))
+        Widget = std::make_unique<DoubleSliderEditWidget>(Orientation);
+    else
+        Widget = std::make_unique<SliderEditWidget>(Orientation);
+    for (const char* First : {"decimals", "from", "to"})
+        if (Properties.contains(QLatin1String(First)))
+            Widget->setProperty(WidgetName(QLatin1String(First)),
+                                Properties.value(QLatin1String(First)));
+    for (auto It = Properties.begin(); It != Properties.end(); ++It)
+        if (It.key() != QLatin1String("orientation"))
+            Widget->setProperty(WidgetName(It.key()), It.value());
+    return Widget;
 }
 
 // What the test cases ask of C++: the widget's picture for the same properties.
@@ -63,13 +96,9 @@ public:
                                  .copy(QRectF(Rect.topLeft() * Ratio, Rect.size() * Ratio).toRect())
                                  .convertToFormat(QImage::Format_RGB32);
 
-        SliderEditWidget Widget(
-            Properties.value(QStringLiteral("orientation"), Qt::Vertical).value<Qt::Orientation>());
-        for (auto It = Properties.begin(); It != Properties.end(); ++It)
-            if (It.key() != QLatin1String("orientation"))
-                Widget.setProperty(WidgetName(It.key()), It.value());
-        Widget.resize(qRound(Item->width()), qRound(Item->height()));
-        const QImage Painted = Widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::unique_ptr<QWidget> Widget = WidgetWith(Properties);
+        Widget->resize(qRound(Item->width()), qRound(Item->height()));
+        const QImage Painted = Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         if (Shown.size() != Painted.size())
             return QStringLiteral("sizes differ: %1x%2 shown, %3x%4 painted")
@@ -156,6 +185,36 @@ public:
 
     Q_INVOKABLE void setLayoutDirection(Qt::LayoutDirection Direction) {
         QGuiApplication::setLayoutDirection(Direction);
+    }
+
+    // A move of the pointer with the left button held and the modifiers given, which Qt Quick
+    // Test's own mouseMove() cannot give.
+    Q_INVOKABLE void moveHeld(QQuickItem* Item, qreal X, qreal Y, int Modifiers) const {
+        const QPointF Scene = Item->mapToScene(QPointF(X, Y));
+        QMouseEvent Move(QEvent::MouseMove, Scene, Item->window()->mapToGlobal(Scene),
+                         Qt::NoButton, Qt::LeftButton, Qt::KeyboardModifiers(Modifiers));
+        QGuiApplication::sendEvent(Item->window(), &Move);
+    }
+
+    // A touchpad's turn that tells pixels alone; whether the item took it.
+    Q_INVOKABLE bool wheelPixels(QQuickItem* Item, int Pixels) const {
+        const QPointF Scene = Item->mapToScene(QPointF(Item->width() / 2, Item->height() / 2));
+        QWheelEvent Wheel(Scene, Item->window()->mapToGlobal(Scene), QPoint(0, Pixels), QPoint(),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(Item->window(), &Wheel);
+        return Wheel.isAccepted();
+    }
+
+    // The table of typed texts the widgets' tests run too.
+    Q_INVOKABLE QVariantList typedCases() const {
+        QFile File(QStringLiteral(SLIDEREDIT_TEST_DATA "/typed_cases.json"));
+        if (!File.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(File.readAll())
+            .object()
+            .value(QStringLiteral("cases"))
+            .toArray()
+            .toVariantList();
     }
 
     // A value set as an assistive tool sets it.

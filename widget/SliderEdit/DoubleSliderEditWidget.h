@@ -43,6 +43,8 @@ class DoubleSliderEditWidgetPrivate;
  * a logarithmic one (scale()).
  *
  * Where it differs from a QDoubleSpinBox, on purpose:
+ * - A digit or a minus pressed while no value is being typed starts a new value with it, as on
+ *   SliderEditWidget; a QDoubleSpinBox inserts it where its cursor is.
  * - Enter and Escape pressed while no value is being typed are the dialog's (a default button's,
  *   a cancel button's), as for SliderEditWidget; a QDoubleSpinBox would take Enter and emit
  *   editingFinished().
@@ -357,6 +359,13 @@ public:
     void setTickColor(const QColor& color);
     /// Brings back the ruler's default ticks, which follow the palette.
     void resetTickColor();
+
+    /// QDoubleSpinBox's validation, and beside it simple arithmetic in the locale's way of
+    /// writing numbers ("2*3", "(10+2)/4", "-3+5", "100/3"): a text on its way to a value
+    /// ("2*", "(") is Intermediate. A prefix and a suffix may be typed along or left out.
+    QValidator::State validate(QString& input, int& pos) const override;
+    /// QDoubleSpinBox's reading of @p text, or the value of its arithmetic.
+    double valueFromText(const QString& text) const override;
 
     /// 36 x 140 for a vertical editor, 140 x 36 for a horizontal one.
     QSize sizeHint() const override;

@@ -72,6 +72,8 @@ constexpr UINT HM_GETACCESSIBLE = HM_BASE + 6;
 constexpr UINT HM_SETVALUE = HM_BASE + 7;
 // An assistive tool asks for the keyboard focus to move to the control.
 constexpr UINT HM_TAKEFOCUS = HM_BASE + 8;
+// An assistive tool asks for the control's reset (TAccessibleInfo::ResetAction).
+constexpr UINT HM_RESETVALUE = HM_BASE + 9;
 
 // What a native window's key-down (WM_KEYDOWN, WM_SYSKEYDOWN) answers: HR_DEFAULTKEY when the
 // key reached its control's default handling, of which the native widget's own reaction to the

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+// Painting the native look (style/NativeLook) of a horizontal 201 x 36 editor under Fusion,
+// beside its yardstick measured in the same run:
+//   qt - QWidget::render of a stock QSlider + QSpinBox of the same size into a QImage.
+// Counters: native_ns and qt_ns (best batch average, ns per operation) and x_qt (the native
+// paint as a multiple of the stock pair's). Target: x_qt at most 1. The classic look's paint of
+// the same editor is bench/paint_bench's BM_PaintFormControl.
+// BM_PaintNative paints a kept layout; BM_PaintNativeValueChanging moves the handle and paints
+// another value and text each time, as a drag does.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "style/NativeLook.h"
+
+namespace {
+
+constexpr int kWidth = 201;
+constexpr int kHeight = 36;
+
+// Nanoseconds per call of Op: the best of several batches of about 10 ms each.
+template <typename F> double NsPerOp(F&& Op) {
+    using Clock = std::chrono::steady_clock;
+    int Batch = 1;
+    for (;;) {
+        const auto T0 = Clock::now();
+        for (int I = 0; I < Batch; ++I)
+            Op();
+        if (Clock::now() - T0 > std::chrono::milliseconds(10))
+            break;
+        Batch *= 2;
+    }
+    double Best = 1e300;
+    for (int Round = 0; Round < 7; ++Round) {
+        const auto T0 = Clock::now();
+        for (int I = 0; I < Batch; ++I)
+            Op();
+        const std::chrono::duration<double, std::nano> Elapsed = Clock::now() - T0;
+        Best = std::min(Best, Elapsed.count() / Batch);
+    }
+    return Best;
+}
+
+// The stock widgets that do the same job, as bench/paint_bench lays them out.
+class TStockPeer {
+public:
+    TStockPeer() : FImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+        auto* Layout = new QHBoxLayout(&FWidget);
+        Layout->setContentsMargins(0, 0, 0, 0);
+        Layout->setSpacing(2);
+        auto* Spin = new QSpinBox;
+        Spin->setRange(-128, 127);
+        auto* Slider = new QSlider(Qt::Horizontal);
+        Slider->setRange(-128, 127);
+        Slider->setTickPosition(QSlider::TicksBothSides);
+        Slider->setTickInterval(25);
+        Layout->addWidget(Slider, 1);
+        Layout->addWidget(Spin);
+        FWidget.resize(kWidth, kHeight);
+        FWidget.ensurePolished();
+        Layout->activate();
+    }
+    void Render() { FWidget.render(&FImage); }
+
+private:
+    QWidget FWidget;
+    QImage FImage;
+};
+
+TNativeState FormState() {
+    TNativeState State;
+    State.Size = QSize(kWidth, kHeight);
+    State.Orientation = Qt::Horizontal;
+    State.Text = "0";
+    State.WidestText = "-128";
+    State.Fraction = 0.5;
+    State.TickStyle = ntAll;
+    State.LongTicks = {0, 0.5, 1};
+    for (int I = 1; I < 10; ++I)
+        if (I != 5)
+            State.ShortTicks.push_back(I / 10.0);
+    State.Font = QApplication::font();
+    State.Palette = QApplication::palette();
+    return State;
+}
+
+void PaintBeside(benchmark::State& Bench, bool Changing) {
+    TNativeState State = FormState();
+    TNativeLayout Layout = LayoutNative(State);
+    QImage Image(State.Size, QImage::Format_ARGB32_Premultiplied);
+    const QColor Window = State.Palette.color(QPalette::Window);
+    int Value = -128;
+    auto Paint = [&] {
+        if (Changing) {
+            Value = Value == 127 ? -128 : Value + 1;
+            State.Fraction = (Value + 128) / 255.0;
+            State.Text = QString::number(Value);
+            PlaceHandleNative(State, Layout);
+        }
+        Image.fill(Window);
+        QPainter Painter(&Image);
+        PaintNative(&Painter, State, Layout);
+    };
+    Paint();
+    TStockPeer Peer;
+    Peer.Render();
+
+    const double QtNs = NsPerOp([&] { Peer.Render(); });
+    const double NativeNs = NsPerOp(Paint);
+    for (auto _ : Bench) {
+        Paint();
+        benchmark::ClobberMemory();
+    }
+    Bench.counters["native_ns"] = NativeNs;
+    Bench.counters["qt_ns"] = QtNs;
+    Bench.counters["x_qt"] = NativeNs / QtNs;
+    Bench.SetLabel(std::to_string(kWidth) + "x" + std::to_string(kHeight) + " Fusion");
+}
+
+void BM_PaintNative(benchmark::State& Bench) {
+    PaintBeside(Bench, false);
+}
+void BM_PaintNativeValueChanging(benchmark::State& Bench) {
+    PaintBeside(Bench, true);
+}
+
+BENCHMARK(BM_PaintNative)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintNativeValueChanging)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication App(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
