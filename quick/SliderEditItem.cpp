@@ -227,7 +227,21 @@ public:
         if (QQuickItem* Next = q->nextItemInFocusChain(Forward))
             Next->forceActiveFocus(Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
-    void LookChanged() override { Q_EMIT q->lookChanged(); }
+    void LookChanged() override {
+        FitImplicitSize();
+        Q_EMIT q->lookChanged();
+    }
+
+    void ReadoutMayWiden() override {
+        if (q->isComponentComplete())
+            FitImplicitSize();
+    }
+
+    // The implicit size is the editor's size hint, as a widget's layout takes it.
+    void FitImplicitSize() {
+        const QSize Hint = SizeHint(Orientation());
+        q->setImplicitSize(Hint.width(), Hint.height());
+    }
 
     void Noticed(TEditorNotice Notice, double /*Value*/) override {
         switch (Notice) {
@@ -419,6 +433,7 @@ void SliderEditItem::componentComplete() {
         Role.write(QAccessible::Slider);
     d->WatchMirroring();
     d->TextFunctionsChanged();
+    d->FitImplicitSize();
 }
 
 void SliderEditItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -646,10 +661,7 @@ void SliderEditItem::setOrientation(Qt::Orientation orientation) {
     if (this->orientation() == orientation)
         return;
     d->SetOrientation(orientation);
-    if (orientation == Qt::Vertical)
-        setImplicitSize(36, 140);
-    else
-        setImplicitSize(140, 36);
+    d->FitImplicitSize();
     Q_EMIT orientationChanged();
 }
 

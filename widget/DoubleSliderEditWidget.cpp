@@ -22,6 +22,13 @@ public:
     TSpinBoxField(QLineEdit* Edit, QAbstractSpinBox* ASpinBox)
         : TLineEditField(Edit), SpinBox(ASpinBox) {}
     void SelectAll() override { SpinBox->selectAll(); }
+    // The line edit's alignment is the spin box's own property: the look keeps it.
+    void SetLook(const QFont& Font, const QColor& Text, const QColor& Background,
+                 Qt::Alignment) override {
+        const Qt::Alignment Own = Edit->alignment();
+        TLineEditField::SetLook(Font, Text, Background, Own);
+        Edit->setAlignment(Own);
+    }
 
 private:
     QAbstractSpinBox* const SpinBox;
@@ -284,7 +291,7 @@ double DoubleSliderEditWidget::valueFromText(const QString& text) const {
 }
 
 QSize DoubleSliderEditWidget::sizeHint() const {
-    return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
+    return d->SizeHint(orientation());
 }
 
 QSize DoubleSliderEditWidget::minimumSizeHint() const {

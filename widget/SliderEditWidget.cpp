@@ -332,7 +332,7 @@ void SliderEditWidget::setAlignment(Qt::Alignment alignment) {
 }
 
 QSize SliderEditWidget::sizeHint() const {
-    return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
+    return d->SizeHint(orientation());
 }
 
 QSize SliderEditWidget::minimumSizeHint() const {

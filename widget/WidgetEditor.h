@@ -64,6 +64,7 @@ protected:
     bool Focusable() const override;
     bool HasFocus() const override;
     void LookChanged() override;
+    void ReadoutMayWiden() override;
 
     QWidget* const Widget;
 

@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QObject>
 #include <QPalette>
 #include <QQmlContext>
@@ -20,6 +19,7 @@
 #include <QQuickWindow>
 #include <QThread>
 #include <QVariantMap>
+#include <QWheelEvent>
 #include <QtQuickTest>
 
 #include <atomic>
@@ -191,8 +191,8 @@ public:
     // Test's own mouseMove() cannot give.
     Q_INVOKABLE void moveHeld(QQuickItem* Item, qreal X, qreal Y, int Modifiers) const {
         const QPointF Scene = Item->mapToScene(QPointF(X, Y));
-        QMouseEvent Move(QEvent::MouseMove, Scene, Item->window()->mapToGlobal(Scene),
-                         Qt::NoButton, Qt::LeftButton, Qt::KeyboardModifiers(Modifiers));
+        QMouseEvent Move(QEvent::MouseMove, Scene, Item->window()->mapToGlobal(Scene), Qt::NoButton,
+                         Qt::LeftButton, Qt::KeyboardModifiers(Modifiers));
         QGuiApplication::sendEvent(Item->window(), &Move);
     }
 

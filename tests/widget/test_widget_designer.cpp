@@ -106,8 +106,6 @@ struct TDesignerCase {
     // The readout after a form with every property in the table, and at the minimum.
     const char* FormText;
     const char* MinimumText;
-    // Properties checked in a form of their own, where another one of the table undoes them.
-    std::set<std::string> CheckedAlone = {};
 };
 
 void PrintTo(const TDesignerCase& Case, std::ostream* Out) {
@@ -196,11 +194,7 @@ const std::vector<TDesignerCase>& DesignerCases() {
          {"text", "acceptableInput", "cleanText", "sliderDown", "sliderPosition"},
          {},
          "Gain -6.5 dB",
-         "Off",
-         // FIXME: a display colour set after the alignment puts the readout's centred alignment
-         // back on the widget's line edit, which holds QAbstractSpinBox's alignment; until the
-         // widget keeps it, the alignment is checked in a form without the colours.
-         {"alignment"}},
+         "Off"},
     };
     return Cases;
 }
@@ -381,24 +375,24 @@ TEST_P(DesignerWidget, EveryPropertyAFormSetsTakesEffectOnTheWidget) {
     std::sort(InOrder.begin(), InOrder.end(), [&](const TFormProperty* A, const TFormProperty* B) {
         return Meta.indexOfProperty(A->Name) < Meta.indexOfProperty(B->Name);
     });
-    const auto Load = [&](const std::vector<const TFormProperty*>& Set) {
-        QString Properties;
-        for (const TFormProperty* P : Set)
-            Properties += PropertyXml(*P, GetParam().Name);
-        return LoadForm(QStringLiteral(R"(<ui version="4.0">
+    QString Properties;
+    for (const TFormProperty* P : InOrder)
+        Properties += PropertyXml(*P, GetParam().Name);
+    const QString Xml = QStringLiteral(R"(<ui version="4.0">
  <class>Form</class>
  <widget class="QWidget" name="Form">
   <widget class="%1" name="sliderEdit">%2</widget>
  </widget>
 </ui>
 )")
-                            .arg(QLatin1String(GetParam().Name), Properties));
-    };
-    const auto Check = [&](const QWidget& Form, const TFormProperty& P) {
+                            .arg(QLatin1String(GetParam().Name), Properties);
+    const std::unique_ptr<QWidget> Form = LoadForm(Xml);
+    ASSERT_NE(Form, nullptr);
+    QWidget* Edit = Form->findChild<QWidget*>(QStringLiteral("sliderEdit"));
+    ASSERT_NE(Edit, nullptr);
+    ASSERT_EQ(Edit->metaObject(), &Meta);
+    for (const TFormProperty& P : GetParam().Properties) {
         SCOPED_TRACE(P.Name);
-        QWidget* Edit = Form.findChild<QWidget*>(QStringLiteral("sliderEdit"));
-        ASSERT_NE(Edit, nullptr);
-        ASSERT_EQ(Edit->metaObject(), &Meta);
         const QVariant Read = Edit->property(P.Name);
         if (P.Expected.typeId() == QMetaType::QColor)
             EXPECT_EQ(Read.value<QColor>().rgb(), P.Expected.value<QColor>().rgb());
@@ -408,21 +402,8 @@ TEST_P(DesignerWidget, EveryPropertyAFormSetsTakesEffectOnTheWidget) {
             EXPECT_DOUBLE_EQ(Read.toDouble(), P.Expected.toDouble());
         else
             EXPECT_EQ(Read.toInt(), P.Expected.toInt());
-    };
-    const std::unique_ptr<QWidget> Form = Load(InOrder);
-    ASSERT_NE(Form, nullptr);
-    for (const TFormProperty& P : GetParam().Properties) {
-        if (GetParam().CheckedAlone.count(P.Name) != 0) {
-            const std::unique_ptr<QWidget> Alone = Load({&P});
-            ASSERT_NE(Alone, nullptr);
-            Check(*Alone, P);
-        } else {
-            Check(*Form, P);
-        }
     }
     // The readout shows the form's texts around the value, and the special text at the minimum.
-    QWidget* Edit = Form->findChild<QWidget*>(QStringLiteral("sliderEdit"));
-    ASSERT_NE(Edit, nullptr);
     EXPECT_EQ(Edit->property("text").toString(), QLatin1String(GetParam().FormText));
     Edit->setProperty("value", Edit->property("minimum"));
     EXPECT_EQ(Edit->property("text").toString(), QLatin1String(GetParam().MinimumText));

@@ -118,6 +118,20 @@ TEST_F(BesideQDoubleSpinBox, TheDefaultsAreQDoubleSpinBoxs) {
     EXPECT_NE(qobject_cast<QDoubleSpinBox*>(AsSpinBox), nullptr);
 }
 
+// The alignment is QAbstractSpinBox's, whatever look the program gives the readout after it.
+TEST_F(BesideQDoubleSpinBox, TheAlignmentStaysThroughTheLook) {
+    Edit.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Edit.setDisplayTextColor(Qt::red);
+    Edit.setDisplayBackgroundColor(Qt::white);
+    QFont Font = Edit.font();
+    Font.setPixelSize(15);
+    Edit.setFont(Font);
+    EXPECT_EQ(Edit.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    Edit.setAlignment(Qt::AlignLeft);
+    Edit.setDisplayTextColor(Qt::blue);
+    EXPECT_EQ(Edit.alignment(), Qt::AlignLeft);
+}
+
 // The program's calls: the range, the rounding to the decimals, clamping, steps (adaptive ones
 // too), wrapping, prefix, suffix and the special text.
 TEST_F(BesideQDoubleSpinBox, TheProgramsCallsActAlike) {
