@@ -230,6 +230,15 @@ def test_the_enumerations_are_python_enums(cls):
         assert [cpp.key(i) for i in range(cpp.keyCount())] == members
 
 
+def assert_the_classic_size_hint(widget):
+    """The vertical hint is 140 high and as wide as the readout, which fits its widest text: 36
+    at the classic width of 30."""
+    assert widget.sizeHint().height() == 140
+    assert widget.sizeHint().width() == widget.displayWidth() + 6
+    widget.setDisplayWidth(30)
+    assert (widget.sizeHint().width(), widget.sizeHint().height()) == (36, 140)
+
+
 def test_the_defaults(app):
     widget = SliderEditWidget()
     assert (widget.tickStyle(), widget.bevelStyle()) == (TickStyle.AllTicks, BevelStyle.RaisedBevel)
@@ -240,8 +249,8 @@ def test_the_defaults(app):
         (-128, 127, 0, 100)
     assert (widget.softMinimum(), widget.softMaximum(), widget.exponent()) == (-128, 127, 1.0)
     assert widget.alignment() == Qt.AlignmentFlag.AlignHCenter
-    assert (widget.sizeHint().width(), widget.sizeHint().height()) == (36, 140)
     assert widget.minimumSizeHint().isValid()
+    assert_the_classic_size_hint(widget)
 
 
 def test_the_defaults_of_the_real_valued_editor(app):
@@ -256,7 +265,7 @@ def test_the_defaults_of_the_real_valued_editor(app):
         (kind.TickStyle.AllTicks, kind.BevelStyle.RaisedBevel, kind.Appearance.ClassicAppearance)
     assert (widget.orientation(), widget.hasTracking(), widget.isSliderDown()) == \
         (Qt.Orientation.Vertical, True, False)
-    assert (widget.sizeHint().width(), widget.sizeHint().height()) == (36, 140)
+    assert_the_classic_size_hint(widget)
 
 
 @pytest.mark.parametrize('act,expected', [

@@ -336,7 +336,8 @@ TEST_P(DesignerWidget, ANewFormWidgetIsAHorizontalEditorOfItsHintedSize) {
     ASSERT_NE(Form, nullptr);
     ASSERT_EQ(Form->metaObject(), GetParam().Meta);
     EXPECT_EQ(Form->property("orientation").toInt(), int(Qt::Horizontal));
-    EXPECT_EQ(Form->size(), QSize(140, 36));
+    EXPECT_EQ(Form->height(), 36);
+    EXPECT_GE(Form->width(), 140);
     EXPECT_EQ(Form->size(), Form->sizeHint());
 }
 

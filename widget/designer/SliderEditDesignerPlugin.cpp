@@ -6,6 +6,7 @@
 
 #include <QIcon>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -64,21 +65,24 @@ void TDesignerWidget::initialize(QDesignerFormEditorInterface*) {
 }
 
 // A form starts with a horizontal editor at its size hint, the layout most dialogs want, named
-// for its class without "Widget" (sliderEdit, doubleSliderEdit). The class it extends is
-// written into the forms Designer saves.
+// for its class without "Widget" (sliderEdit, doubleSliderEdit). The hint is a new editor's,
+// whose readout fits its texts. The class it extends is written into the forms Designer saves.
 QString TDesignerWidget::domXml() const {
     QString Object = Description.Name;
     if (Object.endsWith(QLatin1String("Widget")))
         Object.chop(6);
     Object[0] = Object[0].toLower();
+    const std::unique_ptr<QWidget> Sample(Description.Create(nullptr));
+    Sample->setProperty("orientation", Qt::Horizontal);
+    const QSize Size = Sample->sizeHint();
     return QStringLiteral(R"(<ui language="c++">
  <widget class="%1" name="%2">
   <property name="geometry">
    <rect>
     <x>0</x>
     <y>0</y>
-    <width>140</width>
-    <height>36</height>
+    <width>%4</width>
+    <height>%5</height>
    </rect>
   </property>
   <property name="orientation">
@@ -93,7 +97,9 @@ QString TDesignerWidget::domXml() const {
  </customwidgets>
 </ui>
 )")
-        .arg(Description.Name, Object, Description.Extends);
+        .arg(Description.Name, Object, Description.Extends)
+        .arg(Size.width())
+        .arg(Size.height());
 }
 
 SliderEditDesignerPlugin::SliderEditDesignerPlugin(QObject* parent) : QObject(parent) {
