@@ -67,8 +67,10 @@ EOF
         ;;
     libslideredit-dev)
         cat <<EOF
+./usr/include/SliderEdit/DoubleSliderEditWidget.h
 ./usr/include/SliderEdit/SliderEditWidget.h
 ./usr/include/SliderEdit/slideredit_export.h
+./usr/share/sip/slideredit/DoubleSliderEditWidget.sip
 ./usr/share/sip/slideredit/SliderEditWidget.sip
 ./usr/share/sip/slideredit/slideredit.toml
 ./usr/share/sip/slideredit/slidereditmod.sip
@@ -508,12 +510,13 @@ installed_python() {
     "${run[@]}" timeout 60 "$python" examples/python/slideredit_example.py --check || ok=1
     "${run[@]}" "$python" -c 'import slideredit; print(slideredit.__file__)' || ok=1
     (cd "$work" && "${run[@]}" pyuic6 "$OLDPWD/$form" -o level_form.py) || ok=1
-    grep -x 'from slideredit import SliderEditWidget' "$work/level_form.py" || ok=1
+    grep -x 'from slideredit import DoubleSliderEditWidget, SliderEditWidget' \
+        "$work/level_form.py" || ok=1
     "${run[@]}" QT_QPA_PLATFORM=offscreen "$python" - "$form" "$work" <<'EOF' || ok=1
 import sys
 from PyQt6 import uic
 from PyQt6.QtWidgets import QApplication, QDialog
-from slideredit import SliderEditWidget
+from slideredit import DoubleSliderEditWidget, SliderEditWidget
 
 form, folder = sys.argv[1:]
 sys.path.insert(0, folder)
@@ -528,6 +531,9 @@ for level, spin in ((loaded.level, loaded.spinBox), (ui.level, ui.spinBox)):
     assert level.tickStyle() is SliderEditWidget.TickStyle.MinMaxTicks
     level.setValue(-20)
     assert (level.text(), spin.value()) == ('-20 dB', -20), (level.text(), spin.value())
+for gain in (loaded.gain, ui.gain):
+    assert type(gain) is DoubleSliderEditWidget, type(gain)
+    assert (gain.value(), gain.text()) == (-6.5, '-6.5 dB'), (gain.value(), gain.text())
 print('the form loads and compiles with the installed module')
 EOF
     "${run[@]}" "$python" -m pytest -p no:cacheprovider -q tests/python || ok=1
