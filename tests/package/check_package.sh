@@ -60,7 +60,7 @@ expected_library_files() {
     libslideredit2)
         cat <<EOF
 ./usr/lib/$multiarch/libslideredit.so.2
-./usr/lib/$multiarch/libslideredit.so.2.0.0
+./usr/lib/$multiarch/libslideredit.so.2.1.0
 ./usr/share/doc/libslideredit2/changelog.gz
 ./usr/share/doc/libslideredit2/copyright
 EOF
@@ -197,12 +197,12 @@ contents() {
 # The library packages as a shared library's: named after the SONAME, a shlibs file for what
 # links it, dpkg's ldconfig trigger and no maintainer scripts, Multi-Arch, and a -dev package
 # that needs the library of its own version and Qt's development files. The library's version
-# is its own, 2.0, not the program's, and so is its changelog's.
+# is its own, 2.1, not the program's, and so is its changelog's.
 library_fields() {
     local lib=${library_debs[libslideredit2]} dev=${library_debs[libslideredit-dev]}
     local version=$library_version soname changelog package ok=0
     echo "library version $version (CMakeLists.txt)"
-    [ "$version" = 2.0 ] || ok=1
+    [ "$version" = 2.1 ] || ok=1
     soname=$(dpkg-deb --fsys-tarfile "$lib" |
         tar -xOf - "./usr/lib/$multiarch/libslideredit.so.$version.0" >"$work/library.so" &&
         readelf -d "$work/library.so" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
