@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A dialog with two slider-edits, a spin box and a label that always show the same value, a
 // gain in decibels with one decimal whose label changes only once a drag of its thumb ends
-// (tracking off), and a frequency in hertz on a logarithmic ruler.
+// (tracking off), and a frequency in hertz on a logarithmic ruler. The editors sit on a page
+// that scrolls: their wheel steps them only once they have the focus, and otherwise scrolls the
+// page, as on a settings page.
 //
 // With --check the program moves the first editor, drags the gain and sets the frequency, checks
 // that the others followed as they should and exits with 0 when they did (the project's tests
@@ -16,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,7 +72,6 @@ int main(int argc, char* argv[]) {
     gain->setRange(-60, 12);
     gain->setDecimals(1);
     gain->setSuffix(QStringLiteral(" dB"));
-    gain->setDisplayWidth(54);
     gain->setTracking(false);
     gain->setAccessibleName(QStringLiteral("Gain"));
     const auto gainText = [](double value) {
@@ -87,7 +89,6 @@ int main(int argc, char* argv[]) {
     frequency->setScale(DoubleSliderEditWidget::LogarithmicScale);
     frequency->setValue(1000);
     frequency->setSuffix(QStringLiteral(" Hz"));
-    frequency->setDisplayWidth(54);
     frequency->setAccessibleName(QStringLiteral("Frequency"));
     auto* frequencyLabel = new QLabel(QStringLiteral("Frequency: %1 Hz").arg(frequency->value()));
     QObject::connect(frequency, &QDoubleSpinBox::valueChanged, frequencyLabel,
@@ -107,11 +108,20 @@ int main(int argc, char* argv[]) {
     column->addWidget(frequency);
     column->addWidget(frequencyLabel);
     column->addStretch();
-    auto* row = new QHBoxLayout;
+    auto* page = new QWidget;
+    auto* row = new QHBoxLayout(page);
     row->addLayout(column);
     row->addWidget(vertical);
+    for (SliderEditWidget* editor : {horizontal, vertical})
+        editor->setWheelPolicy(SliderEditWidget::WheelWhenFocused);
+    for (DoubleSliderEditWidget* editor : {gain, frequency})
+        editor->setWheelPolicy(DoubleSliderEditWidget::WheelWhenFocused);
+    auto* scrollArea = new QScrollArea;
+    scrollArea->setWidget(page);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addLayout(row);
+    layout->addWidget(scrollArea);
     layout->addWidget(buttons);
 
     if (check) {

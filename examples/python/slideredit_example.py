@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """A dialog with two slider-edits, a spin box and a label that always show the same value, a
 gain in decibels with one decimal whose label changes only once a drag of its thumb ends
-(tracking off), and a frequency in hertz on a logarithmic ruler: the C++ example
-(examples/main.cpp) in Python, with the PyQt6 module slideredit.
+(tracking off), and a frequency in hertz on a logarithmic ruler, on a page that scrolls, where
+the wheel steps an editor only once it has the focus: the C++ example (examples/main.cpp) in
+Python, with the PyQt6 module slideredit.
 
 With --check the program moves the first editor, drags the gain and sets the frequency, checks
 that the others followed as they should and exits with 0 when they did (the project's tests run
@@ -14,8 +15,8 @@ import sys
 
 from PyQt6.QtCore import QEvent, QPoint, QPointF, Qt, QTimer
 from PyQt6.QtGui import QMouseEvent
-from PyQt6.QtWidgets import (QApplication, QDialog, QDialogButtonBox, QHBoxLayout, QLabel,
-                             QSpinBox, QVBoxLayout, QWidget)
+from PyQt6.QtWidgets import (QApplication, QDialog, QDialogButtonBox, QFrame, QHBoxLayout,
+                             QLabel, QScrollArea, QSpinBox, QVBoxLayout, QWidget)
 
 from slideredit import DoubleSliderEditWidget, SliderEditWidget
 
@@ -56,15 +57,14 @@ def main():
     # A gain in tenths of a decibel, a QDoubleSpinBox: the readout shows the unit; the value is
     # handed on when the user lets go of the thumb, or commits a typed value, not at every move.
     gain = DoubleSliderEditWidget(Qt.Orientation.Horizontal, minimum=-60, maximum=12, decimals=1,
-                                  suffix=' dB', displayWidth=54, tracking=False,
-                                  accessibleName='Gain')
+                                  suffix=' dB', tracking=False, accessibleName='Gain')
     gain_label = QLabel(f'Gain: {gain.value():.1f} dB')
     gain.valueChanged.connect(lambda value: gain_label.setText(f'Gain: {value:.1f} dB'))
 
     # A frequency across the range of hearing: on a logarithmic ruler each octave takes the same
     # length, from 20 Hz to 20 kHz.
     frequency = DoubleSliderEditWidget(Qt.Orientation.Horizontal, minimum=20, maximum=20000,
-                                       decimals=0, value=1000, suffix=' Hz', displayWidth=54,
+                                       decimals=0, value=1000, suffix=' Hz',
                                        scale=DoubleSliderEditWidget.Scale.LogarithmicScale,
                                        accessibleName='Frequency')
     frequency_label = QLabel(f'Frequency: {frequency.value():.0f} Hz')
@@ -74,16 +74,25 @@ def main():
     buttons = QDialogButtonBox(QDialogButtonBox.StandardButton.Close)
     buttons.rejected.connect(dialog.reject)
 
-    # The layouts take the widgets, and the dialog the layouts.
+    # The layouts take the widgets, a page that scrolls the layouts, and the dialog the page.
     column = QVBoxLayout()
     for widget in (horizontal, spin_box, label, gain, gain_label, frequency, frequency_label):
         column.addWidget(widget)
     column.addStretch()
-    row = QHBoxLayout()
+    page = QWidget()
+    row = QHBoxLayout(page)
     row.addLayout(column)
     row.addWidget(vertical)
+    for editor in (horizontal, vertical):
+        editor.setWheelPolicy(SliderEditWidget.WheelPolicy.WheelWhenFocused)
+    for real_editor in (gain, frequency):
+        real_editor.setWheelPolicy(DoubleSliderEditWidget.WheelPolicy.WheelWhenFocused)
+    scroll_area = QScrollArea()
+    scroll_area.setWidget(page)
+    scroll_area.setWidgetResizable(True)
+    scroll_area.setFrameShape(QFrame.Shape.NoFrame)
     layout = QVBoxLayout(dialog)
-    layout.addLayout(row)
+    layout.addWidget(scroll_area)
     layout.addWidget(buttons)
 
     if check:
