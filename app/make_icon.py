@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Draws the program's icon, a small slider-edit control, at every size a desktop asks for.
+"""Draws the program's icon, a small slider-edit control, at every size a desktop asks for, and
+the icon of the real-valued widget in Qt Designer's widget box, the same control showing "0.0".
 
 One description of the picture (draw() below, laid out in units of 1/32 of the icon's side) is
 drawn afresh at each size: every edge snaps to a whole pixel, and line widths, tick counts and
@@ -12,6 +13,8 @@ Writes, under the folder given as the only argument (default: icons/ beside this
     hicolor/<N>x<N>/apps/project1.png    N = 16, 24, 32, 48, 64, 128, 256
     hicolor/scalable/apps/project1.svg   the same picture as vectors (its 256-pixel drawing)
     Project1.ico                         every PNG in one icon file, compiled into the program
+    designer/<N>x<N>/doubleslideredit.png   N = 16, 24, 32, 48: the Designer plugin's icon of
+                                         DoubleSliderEditWidget (SliderEditWidget's is the program's)
 
 The output is the same bytes on every run; tests/package/check_icons.py checks that the
 committed files are what this script writes.
@@ -24,6 +27,9 @@ import zlib
 SIZES = (16, 24, 32, 48, 64, 128, 256)
 SVG_SIZE = 256
 NAME = "project1"
+# The sizes a widget box shows.
+DESIGNER_SIZES = (16, 24, 32, 48)
+DESIGNER_DOUBLE = "doubleslideredit"
 
 # The classic 16-colour palette, as (r, g, b).
 PALETTE = [
@@ -82,9 +88,19 @@ class Picture:
         return grid
 
 
-def draw(n):
-    """The icon drawn at N pixels: a raised face holding the control's readout with a "0", its
-    two spin buttons, and a ruler with ticks under a raised thumb."""
+def ring(p, x1, y1, x2, y2, stroke, colour):
+    """A "0": a ring STROKE pixels wide; its corners are left out where the ring is wide enough
+    to stay round without them."""
+    cut = stroke if min(x2 - x1, y2 - y1) > 2 * stroke + 1 else 0
+    p.rect(x1 + cut, y1, x2 - cut, y1 + stroke, colour)
+    p.rect(x1 + cut, y2 - stroke, x2 - cut, y2, colour)
+    p.rect(x1, y1 + cut, x1 + stroke, y2 - cut, colour)
+    p.rect(x2 - stroke, y1 + cut, x2, y2 - cut, colour)
+
+
+def draw(n, decimals=False):
+    """The icon drawn at N pixels: a raised face holding the control's readout with a "0" (with
+    DECIMALS, "0.0"), its two spin buttons, and a ruler with ticks under a raised thumb."""
     p = Picture(n)
     line = max(1, (2 * n + 85) // 170)  # frame and ruler lines: 1 px up to 64, then thicker
     stroke = max(1, (2 * n + 40) // 80)  # the digit's stroke
@@ -103,15 +119,22 @@ def draw(n):
     margin = max(1, p.snap(2))
     gh = ry2 - ry1 - 2 * margin
     gw = min(max(3, p.snap(6)), gh)
-    gx1 = rx1 + (rx2 - rx1 - gw) // 2
     gy1 = ry1 + margin
-    gx2, gy2 = gx1 + gw, gy1 + gh
-    # A ring; its corners are left out where the ring is wide enough to stay round without them.
-    cut = stroke if min(gw, gh) > 2 * stroke + 1 else 0
-    p.rect(gx1 + cut, gy1, gx2 - cut, gy1 + stroke, LIME)
-    p.rect(gx1 + cut, gy2 - stroke, gx2 - cut, gy2, LIME)
-    p.rect(gx1, gy1 + cut, gx1 + stroke, gy2 - cut, LIME)
-    p.rect(gx2 - stroke, gy1 + cut, gx2, gy2 - cut, LIME)
+    gy2 = gy1 + gh
+    if not decimals:
+        gx1 = rx1 + (rx2 - rx1 - gw) // 2
+        ring(p, gx1, gy1, gx1 + gw, gy2, stroke, LIME)
+    else:
+        # Two digits and a point a stroke square on their baseline, a stroke apart; where the
+        # readout is too narrow for the gaps, the point touches the digits one row below them,
+        # so that it does not join their bottoms into a line.
+        gap = stroke if 2 * gw + 3 * stroke <= rx2 - rx1 else 0
+        point_y = gy2 - stroke if gap else gy2
+        gx1 = rx1 + (rx2 - rx1 - (2 * gw + 2 * gap + stroke)) // 2
+        ring(p, gx1, gy1, gx1 + gw, gy2, stroke, LIME)
+        px = gx1 + gw + gap
+        p.rect(px, point_y, px + stroke, point_y + stroke, LIME)
+        ring(p, px + stroke + gap, gy1, px + stroke + gap + gw, gy2, stroke, LIME)
 
     # Spin buttons beside the readout: raised buttons from 32 pixels on, bare arrows below.
     sx1, sx2 = p.snap(21), p.snap(28)
@@ -231,6 +254,9 @@ def main():
         write(os.path.join(out, "hicolor", f"{n}x{n}", "apps", NAME + ".png"), image)
     write(os.path.join(out, "hicolor", "scalable", "apps", NAME + ".svg"), svg(draw(SVG_SIZE)))
     write(os.path.join(out, "Project1.ico"), ico(images))
+    for n in DESIGNER_SIZES:
+        write(os.path.join(out, "designer", f"{n}x{n}", DESIGNER_DOUBLE + ".png"),
+              png(draw(n, decimals=True)))
 
 
 if __name__ == "__main__":

@@ -83,11 +83,13 @@ string(TOUPPER ${SLIDEREDIT_RUNTIME_PACKAGE} SLIDEREDIT_RUNTIME_COMPONENT)
 set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_NAME ${SLIDEREDIT_RUNTIME_PACKAGE})
 set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_DESCRIPTION
-    "integer editor widget for Qt 6 programs
-The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
-Widgets programs: a numeric readout, two spin buttons, a reset button
-marked 0, and a ruler with ticks under a raised thumb that can be dragged.
-Its value follows the mouse, the wheel and the keyboard.
+    "integer and real-valued editor widgets for Qt 6 programs
+The slider-edit widgets, SliderEditWidget for integers and
+DoubleSliderEditWidget for real values, are editors for Qt 6 Widgets
+programs: a numeric readout, two spin buttons, a reset button marked 0,
+and a ruler with ticks under a raised thumb that can be dragged, on a
+linear or logarithmic scale. The value follows the mouse, the wheel and
+the keyboard.
 .
 This package holds the shared library.")
 # The shlibs file is written here rather than by CPack, which would also look for a SONAME in
@@ -113,15 +115,17 @@ set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_DEPENDS
     "${SLIDEREDIT_RUNTIME_PACKAGE} (= ${SLIDEREDIT_VERSION}), qt6-base-dev")
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_DESCRIPTION
-    "integer editor widget for Qt 6 programs - development files
-The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
-Widgets programs: a numeric readout, two spin buttons, a reset button
-marked 0, and a ruler with ticks under a raised thumb that can be dragged.
-Its value follows the mouse, the wheel and the keyboard.
+    "integer and real-valued editor widgets for Qt 6 - development files
+The slider-edit widgets, SliderEditWidget for integers and
+DoubleSliderEditWidget for real values, are editors for Qt 6 Widgets
+programs: a numeric readout, two spin buttons, a reset button marked 0,
+and a ruler with ticks under a raised thumb that can be dragged, on a
+linear or logarithmic scale. The value follows the mouse, the wheel and
+the keyboard.
 .
 This package holds what a program needs to build with the widget: the
 headers, the CMake package SliderEdit, the pkg-config file slideredit, and
-a Qt Designer plugin that puts the widget in Designer's widget box.")
+a Qt Designer plugin that puts the widgets in Designer's widget box.")
 
 # qml6-module-slideredit: the module's folder in Qt 6's QML folder (qmldir, plugin, qmltypes).
 # The plugin is a surface over the editor of the widget library, which exports it under a
@@ -157,15 +161,18 @@ if(TARGET slideredit_python)
         "${SLIDEREDIT_RUNTIME_PACKAGE} (>= ${SLIDEREDIT_VERSION}), python3-pyqt6 (>= ${pyqt_version}), \
 python3-pyqt6.sip (>= ${SLIDEREDIT_SIP_ABI}), python3-pyqt6.sip (<< ${sip_abi_next}), python3 (>= 3.7~)")
     set(CPACK_DEBIAN_PYTHON3-SLIDEREDIT_DESCRIPTION
-        "integer editor widget for PyQt6 programs
-The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
-Widgets programs: a numeric readout one can type into, two spin buttons,
-a reset button marked 0, and a ruler with ticks under a raised thumb that
-can be dragged. Its value follows the mouse, the wheel and the keyboard.
+        "integer and real-valued editor widgets for PyQt6 programs
+The slider-edit widgets, SliderEditWidget for integers and
+DoubleSliderEditWidget for real values, are editors for Qt 6 Widgets
+programs: a numeric readout, two spin buttons, a reset button marked 0,
+and a ruler with ticks under a raised thumb that can be dragged, on a
+linear or logarithmic scale. The value follows the mouse, the wheel and
+the keyboard.
 .
 This package holds the PyQt6 module slideredit (from slideredit import
-SliderEditWidget), its type stubs, and a widget plugin for PyQt6.uic with
-which forms saved in Qt Designer load and compile with the widget.")
+SliderEditWidget, DoubleSliderEditWidget), its type stubs, and a widget
+plugin for PyQt6.uic with which forms saved in Qt Designer load and
+compile with the widgets.")
 endif()
 
 # libslideredit-doc: the reference's pages and pictures in /usr/share/doc/slideredit/html, the
@@ -177,14 +184,16 @@ set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_PACKAGE_NAME libslideredit-doc)
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_PACKAGE_SECTION doc)
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_DESCRIPTION
-    "integer editor widget for Qt 6 programs - API reference
-The slider-edit widget, SliderEditWidget, is an integer editor for Qt 6
-Widgets programs: a numeric readout, two spin buttons, a reset button
-marked 0, and a ruler with ticks under a raised thumb that can be dragged.
-Its value follows the mouse, the wheel and the keyboard.
+    "integer and real-valued editor widgets for Qt 6 - API reference
+The slider-edit widgets, SliderEditWidget for integers and
+DoubleSliderEditWidget for real values, are editors for Qt 6 Widgets
+programs: a numeric readout, two spin buttons, a reset button marked 0,
+and a ruler with ticks under a raised thumb that can be dragged, on a
+linear or logarithmic scale. The value follows the mouse, the wheel and
+the keyboard.
 .
-This package holds the API reference of the widget and of its QML type
-SliderEdit in HTML, with pictures of the widget in its states.")
+This package holds the API reference of the widgets and of their QML
+type SliderEdit in HTML, with pictures of the widgets in their states.")
 
 # What CPack cannot write, its post-build step does: the library packages' version, the
 # Multi-Arch field, no maintainer scripts where the ldconfig trigger does their work, and the C

@@ -43,6 +43,9 @@ QColor FromRgb(uint32_t Rgb) {
 // enough that a pixel of any screen's ruler is many of them.
 constexpr int kRulerSteps = 1 << 20;
 
+// The classic readout's width, the least a fitted one has.
+constexpr int kClassicDisplayWidth = 30;
+
 // The nearest int, halves to even; NaN is 0 and the ends of the range hold what lies beyond.
 int ToInt(double Value) {
     if (std::isnan(Value))
@@ -294,8 +297,10 @@ public:
         const double Max = q->Maximum();
         const double Shown = q->Position();
         const bool Moved = Shown != ShownPosition;
-        if (Min != ShownMinimum || Max != ShownMaximum)
+        if (Min != ShownMinimum || Max != ShownMaximum) {
             RulerDirty = true;
+            FitDirty = true;
+        }
         if (!RulerDirty && !Moved)
             return;
         ShownMinimum = Min;
@@ -334,10 +339,43 @@ public:
 
     // The readout is empty while the user types over it.
     void Prepare() {
+        FitReadout();
         if (!ReadoutDirty)
             return;
         ReadoutDirty = false;
         Readout = Typing() ? String() : q->TextOf(q->Position()).toStdString();
+    }
+
+    // --- The readout's width -----------------------------------------------------------------
+
+    // Unless the program chose a width, the readout is as wide as the widest text it shows (the
+    // ends of the range with prefix and suffix, the special text), measured in its font as
+    // QSpinBox measures, and never narrower than the classic 30 pixels. Measured when next
+    // needed after a change of what it depends on, so that a subclass's notation counts.
+    void FitReadout() {
+        if (!FitDirty || DisplayWidthSet)
+            return;
+        FitDirty = false;
+        const QFontMetrics Metrics(q->ReadoutFont());
+        int Widest = 0;
+        for (const QString& Text : {q->TextOf(q->Minimum()), q->TextOf(q->Maximum()), Special})
+            Widest = std::max(
+                {Widest, Metrics.horizontalAdvance(Text), Metrics.boundingRect(Text).width()});
+        // The readout's frame and a pixel of room on either side.
+        const int Width = std::max(kClassicDisplayWidth, std::min(Widest, 1 << 16) + 4);
+        if (Width == Control->DisplayWidth())
+            return;
+        Guard([&] { Control->SetDisplayWidth(Width); });
+        PlaceField();
+        q->LookChanged();
+    }
+
+    // What the readout's width depends on changed.
+    void RefitReadout() {
+        if (FitDirty || DisplayWidthSet)
+            return;
+        FitDirty = true;
+        q->ReadoutMayWiden();
     }
 
     // --- Typing -------------------------------------------------------------------------------
@@ -626,6 +664,9 @@ public:
     std::unique_ptr<TEditorControl> Control;
     THostWindow* Window = nullptr;
     bool Ready = false;
+    // The readout's width: the program's (DisplayWidthSet) or fitted to the widest text.
+    bool DisplayWidthSet = false;
+    bool FitDirty = true;
     int Syncing = 0;
     int Width = 0;
     int Height = 0;
@@ -1054,6 +1095,7 @@ void SliderEditor::SetPrefix(const QString& Prefix) {
     if (d->Prefix == Prefix)
         return;
     d->Prefix = Prefix;
+    d->RefitReadout();
     d->TextChanged();
 }
 
@@ -1065,6 +1107,7 @@ void SliderEditor::SetSuffix(const QString& Suffix) {
     if (d->Suffix == Suffix)
         return;
     d->Suffix = Suffix;
+    d->RefitReadout();
     d->TextChanged();
 }
 
@@ -1076,6 +1119,7 @@ void SliderEditor::SetSpecialValueText(const QString& Text) {
     if (d->Special == Text)
         return;
     d->Special = Text;
+    d->RefitReadout();
     d->TextChanged();
 }
 
@@ -1092,6 +1136,7 @@ QString SliderEditor::TextOf(double Value) const {
 }
 
 void SliderEditor::TextFunctionsChanged() {
+    d->RefitReadout();
     d->TextChanged();
     if (d->ResetValue != 0)
         d->CaptionReset();
@@ -1405,10 +1450,12 @@ void SliderEditor::SetBevelStyle(int Style) {
 }
 
 int SliderEditor::DisplayWidth() const {
+    d->FitReadout();
     return d->Control->DisplayWidth();
 }
 
 void SliderEditor::SetDisplayWidth(int Width) {
+    d->DisplayWidthSet = true;
     d->SetLook([&] { return DisplayWidth(); }, [&] { d->Control->SetDisplayWidth(Width); });
 }
 
@@ -1473,6 +1520,7 @@ void SliderEditor::SetPalette(const QPalette* Palette) {
 
 void SliderEditor::SetFont(const QFont& Font) {
     d->Font = Font;
+    d->RefitReadout();
     d->SyncFont();
     d->PlaceField();
 }
@@ -1527,7 +1575,16 @@ void SliderEditor::SetEnabled(bool Enabled) {
         CommitTyping(false);
 }
 
+QSize SliderEditor::SizeHint(Qt::Orientation Orientation) const {
+    d->FitReadout();
+    const int Wider = d->Control->DisplayWidth() - kClassicDisplayWidth;
+    if (Orientation == Qt::Vertical)
+        return QSize(36 + std::clamp(Wider, 0, 1 << 16), 140);
+    return QSize(140 + std::clamp(Wider, 0, 1 << 16), 36);
+}
+
 int SliderEditor::MinimumLength() const {
+    d->FitReadout();
     const bool Vertical = d->Control->RulerDirection() == rdVertical;
     const int64_t Along = Vertical ? d->Control->Height() : d->Control->Width();
     const int64_t Length = Along - d->Control->TrackLength() + 1;
@@ -1535,6 +1592,7 @@ int SliderEditor::MinimumLength() const {
 }
 
 QRect SliderEditor::ReadoutRect() const {
+    d->FitReadout();
     const TRect R = d->Control->ReadoutRect();
     return QRect(QPoint(R.Left, R.Top), QPoint(R.Right - 1, R.Bottom - 1));
 }
@@ -1618,6 +1676,7 @@ void SliderEditor::ReleaseThumb() {
 
 // Typing starts before the control sees the key or the click; a press elsewhere ends it.
 bool SliderEditor::Event(QEvent* E) {
+    d->FitReadout();
     if (E->isInputEvent())
         d->Modifiers = static_cast<QInputEvent*>(E)->modifiers();
     switch (E->type()) {

@@ -307,6 +307,12 @@ public:
     void SetEnabled(bool Enabled);
     // The size along the ruler at which the track has one pixel left, for the current parts.
     int MinimumLength() const;
+    // The size the editor asks for: 36 x 140 (140 x 36 horizontal), wider (longer) by what the
+    // readout is wider than 30 pixels.
+    QSize SizeHint(Qt::Orientation Orientation) const;
+    // What the readout's fitted width depends on changed: it is measured again when next
+    // needed. A binding asks for its size hint again here.
+    virtual void ReadoutMayWiden() {}
     // The readout's rectangle in the surface.
     QRect ReadoutRect() const;
     // Whether P is on the reset button, and what the button does, for its tooltip and for

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
-// A dialog with two slider-edits, a spin box and a label that always show the same value, and a
-// gain in decibels whose label changes only once a drag of its thumb ends (tracking off).
+// A dialog with two slider-edits, a spin box and a label that always show the same value, a
+// gain in decibels with one decimal whose label changes only once a drag of its thumb ends
+// (tracking off), and a frequency in hertz on a logarithmic ruler. The editors sit on a page
+// that scrolls: their wheel steps them only once they have the focus, and otherwise scrolls the
+// page, as on a settings page.
 //
-// With --check the program moves the first editor and drags the gain, checks that the others
-// followed as they should and exits with 0 when they did (the project's tests run it so).
+// With --check the program moves the first editor, drags the gain and sets the frequency, checks
+// that the others followed as they should and exits with 0 when they did (the project's tests
+// run it so).
 
+#include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
 
 #include <QApplication>
@@ -12,11 +17,23 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
+
+namespace {
+
+// A mouse event at the point of the widget, as the window system hands it over.
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -49,18 +66,35 @@ int main(int argc, char* argv[]) {
     });
     label->setText(QStringLiteral("Level: %1").arg(horizontal->value()));
 
-    // The readout shows the unit; the value is handed on when the user lets go of the thumb, or
-    // commits a typed value, not at every move.
-    auto* gain = new SliderEditWidget(Qt::Horizontal);
+    // A gain in tenths of a decibel, a QDoubleSpinBox: the readout shows the unit; the value is
+    // handed on when the user lets go of the thumb, or commits a typed value, not at every move.
+    auto* gain = new DoubleSliderEditWidget(Qt::Horizontal);
     gain->setRange(-60, 12);
+    gain->setDecimals(1);
     gain->setSuffix(QStringLiteral(" dB"));
-    gain->setDisplayWidth(54);
     gain->setTracking(false);
     gain->setAccessibleName(QStringLiteral("Gain"));
-    auto* gainLabel = new QLabel(QStringLiteral("Gain: %1 dB").arg(gain->value()));
-    QObject::connect(gain, &SliderEditWidget::valueChanged, gainLabel, [gainLabel](int value) {
-        gainLabel->setText(QStringLiteral("Gain: %1 dB").arg(value));
-    });
+    const auto gainText = [](double value) {
+        return QStringLiteral("Gain: %1 dB").arg(value, 0, 'f', 1);
+    };
+    auto* gainLabel = new QLabel(gainText(gain->value()));
+    QObject::connect(gain, &QDoubleSpinBox::valueChanged, gainLabel,
+                     [gainLabel, gainText](double value) { gainLabel->setText(gainText(value)); });
+
+    // A frequency across the range of hearing: on a logarithmic ruler each octave takes the
+    // same length, from 20 Hz to 20 kHz.
+    auto* frequency = new DoubleSliderEditWidget(Qt::Horizontal);
+    frequency->setRange(20, 20000);
+    frequency->setDecimals(0);
+    frequency->setScale(DoubleSliderEditWidget::LogarithmicScale);
+    frequency->setValue(1000);
+    frequency->setSuffix(QStringLiteral(" Hz"));
+    frequency->setAccessibleName(QStringLiteral("Frequency"));
+    auto* frequencyLabel = new QLabel(QStringLiteral("Frequency: %1 Hz").arg(frequency->value()));
+    QObject::connect(frequency, &QDoubleSpinBox::valueChanged, frequencyLabel,
+                     [frequencyLabel](double value) {
+                         frequencyLabel->setText(QStringLiteral("Frequency: %1 Hz").arg(value));
+                     });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -71,26 +105,48 @@ int main(int argc, char* argv[]) {
     column->addWidget(label);
     column->addWidget(gain);
     column->addWidget(gainLabel);
+    column->addWidget(frequency);
+    column->addWidget(frequencyLabel);
     column->addStretch();
-    auto* row = new QHBoxLayout;
+    auto* page = new QWidget;
+    auto* row = new QHBoxLayout(page);
     row->addLayout(column);
     row->addWidget(vertical);
+    for (SliderEditWidget* editor : {horizontal, vertical})
+        editor->setWheelPolicy(SliderEditWidget::WheelWhenFocused);
+    for (DoubleSliderEditWidget* editor : {gain, frequency})
+        editor->setWheelPolicy(DoubleSliderEditWidget::WheelWhenFocused);
+    auto* scrollArea = new QScrollArea;
+    scrollArea->setWidget(page);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addLayout(row);
+    layout->addWidget(scrollArea);
     layout->addWidget(buttons);
 
     if (check) {
         QTimer::singleShot(0, &dialog, [&] {
             horizontal->setValue(42);
             spinBox->setValue(-7);
-            // A drag of the gain's thumb: the label waits for the release.
-            gain->setSliderDown(true);
-            gain->setSliderPosition(-30);
-            const bool waited = gainLabel->text() == QStringLiteral("Gain: 0 dB");
-            gain->setSliderDown(false);
+            // A drag along the gain's ruler, from a third of the widget: the label waits for the
+            // release.
+            const QPoint from(gain->width() / 3, gain->height() / 2);
+            const QPoint to(from.x() + 10, from.y());
+            sendMouse(gain, QEvent::MouseButtonPress, from, Qt::LeftButton);
+            sendMouse(gain, QEvent::MouseMove, to, Qt::LeftButton);
+            const bool waited = gain->isSliderDown() && gain->value() == 0 &&
+                                gainLabel->text() == QStringLiteral("Gain: 0.0 dB");
+            sendMouse(gain, QEvent::MouseButtonRelease, to, Qt::NoButton);
+            const bool released = !gain->isSliderDown() && gain->value() < 0 &&
+                                  gainLabel->text() == gainText(gain->value());
+            // The frequency is kept in whole hertz, as its readout shows it.
+            frequency->setValue(632.4);
+            const bool rounded = frequency->value() == 632 &&
+                                 frequency->text() == QStringLiteral("632 Hz") &&
+                                 frequencyLabel->text() == QStringLiteral("Frequency: 632 Hz");
             const bool followed = vertical->value() == -7 && horizontal->value() == -7 &&
                                   label->text() == QStringLiteral("Level: -7") && waited &&
-                                  gainLabel->text() == QStringLiteral("Gain: -30 dB");
+                                  released && rounded;
             std::printf("%s\n", followed ? "the widgets follow each other"
                                          : "the widgets do not follow each other");
             dialog.done(followed ? 0 : 1);

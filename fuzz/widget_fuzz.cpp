@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The widget library as a program meets it, driven by the fuzzer's bytes: every setter with any
-// value, triggerAction, typed text, and real Qt events (keys, mouse, wheel, focus, resize, show
-// and hide, reparenting, palette, font, style and layout direction), the widget deleted at any
-// point. Afterwards its state must still hold together.
+// value, triggerAction, typed text (numbers in several locales, arithmetic, anything), and real
+// Qt events (keys, mouse, wheel, touchpad, focus, resize, show and hide, reparenting, palette,
+// font, style and layout direction), the widget deleted at any point. Afterwards its state must
+// still hold together.
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -144,6 +145,27 @@ void Wheel(QWidget* Target, TBytes& In) {
     QApplication::sendEvent(Target, &E);
 }
 
+// Text typed a character at a time where the keys go: numbers in any locale's writing,
+// arithmetic, and what is neither, sometimes ended by Enter.
+void TypeText(QWidget* Target, TBytes& In) {
+    static const char16_t Chars[] = u"0123456789+-*/().,e \u00a0\u202f\u2212x";
+    const int Length = In.Byte() % 24;
+    for (int I = 0; I < Length; ++I) {
+        const QChar C(Chars[In.Byte() % (std::size(Chars) - 1)]);
+        QWidget* Receiver =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Target;
+        const int Code = C.unicode() < 0x80 ? QChar(C).toUpper().unicode() : Qt::Key_unknown;
+        QKeyEvent Press(QEvent::KeyPress, Code, Qt::NoModifier, QString(C));
+        QApplication::sendEvent(Receiver, &Press);
+    }
+    if (In.Byte() & 1) {
+        QWidget* Receiver =
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Target;
+        QKeyEvent Enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(Receiver, &Enter);
+    }
+}
+
 // The slider's contract and the readout agree, whatever happened.
 void CheckState(const SliderEditWidget& W) {
     Check(W.minimum() <= W.maximum(), "range inverted");
@@ -153,7 +175,7 @@ void CheckState(const SliderEditWidget& W) {
 }
 
 void Act(TBytes& In, std::unique_ptr<QWidget> (&Windows)[2], QPointer<SliderEditWidget>& W) {
-    const uint8_t Op = In.Byte() % 34;
+    const uint8_t Op = In.Byte() % 38;
     if (W.isNull()) {
         const bool Hex = Op & 1;
         const Qt::Orientation O = (Op & 2) ? Qt::Horizontal : Qt::Vertical;
@@ -271,6 +293,22 @@ void Act(TBytes& In, std::unique_ptr<QWidget> (&Windows)[2], QPointer<SliderEdit
     }
     case 32:
         return E.setLayoutDirection((In.Byte() & 1) ? Qt::RightToLeft : Qt::LeftToRight);
+    case 33:
+        return TypeText(&E, In);
+    case 34: {
+        static const char* const Locales[] = {"en_US", "de_DE", "fr_FR", "ar_EG", "hi_IN"};
+        return E.setLocale(QLocale(QString::fromLatin1(Locales[In.Byte() % 5])));
+    }
+    case 35:
+        E.setResetValue(In.Number());
+        return E.setWheelPolicy(static_cast<SliderEditWidget::WheelPolicy>(In.Byte() % 4));
+    case 36: {
+        // A touchpad that tells pixels alone.
+        const QPointF At(In.Byte() % 200, In.Byte() % 140);
+        QWheelEvent Turn(At, E.mapToGlobal(At), QPoint(0, static_cast<int8_t>(In.Byte())), QPoint(),
+                         Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+        return (void)QApplication::sendEvent(&E, &Turn);
+    }
     default:
         // Deleted at any point, from the outside or later by the event loop.
         if (In.Byte() & 1)

@@ -267,11 +267,15 @@ public:
         return Appearance() == 1 && qobject_cast<QApplication*>(QCoreApplication::instance());
     }
 
-    // The implicit size: the style's size hint natively.
+    void ReadoutMayWiden() override {
+        if (q->isComponentComplete())
+            FitImplicitSize();
+    }
+
+    // The implicit size is the editor's size hint, as a widget's layout takes it; natively the
+    // style's.
     void FitImplicitSize() {
-        const QSize Hint = Native()                        ? SizeHintNative(MakeNativeState())
-                           : Orientation() == Qt::Vertical ? QSize(36, 140)
-                                                           : QSize(140, 36);
+        const QSize Hint = Native() ? SizeHintNative(MakeNativeState()) : SizeHint(Orientation());
         q->setImplicitSize(Hint.width(), Hint.height());
     }
 
@@ -593,6 +597,7 @@ void SliderEditItem::componentComplete() {
         Role.write(QAccessible::Slider);
     d->WatchMirroring();
     d->TextFunctionsChanged();
+    d->FitImplicitSize();
 }
 
 void SliderEditItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -2,8 +2,9 @@
 // Writes PNG pictures of TSliderEdit in a range of states into the folder given on the command
 // line, for people to look at and for the API reference: both layouts, each pressed part, the
 // focus frame, the tick styles, the bevel styles, a dark desktop scheme, and the control on a
-// desktop of scale 2. Then the same control as the widget library's SliderEditWidget shows it in
-// a Qt window: a readout with a suffix, and a value being typed into the readout.
+// desktop of scale 2. Then the same control as the widget library's widgets show it in a Qt
+// window: a readout with a suffix, a value being typed into the readout, the ruler's scales and
+// a soft range, and the real-valued widget's gain and frequency.
 //
 //     render_slideredit OUTPUT_FOLDER [SCALE]
 //
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
+#include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
 
 #include "controls/KTValEdt.h"
@@ -83,18 +85,49 @@ bool SaveScaled(const TBitmap& Image, int Scale, const std::string& Path) {
     return Big.SaveToFile(Path);
 }
 
-// A picture of the widget library's widget in a window of a Qt program, shown, active and with
-// the focus, as the user meets it, so that keys reach it as they would from the window system.
+// A picture of one of the widget library's widgets in a window of a Qt program, shown, active
+// and with the focus, as the user meets it, so that keys reach it as they would from the window
+// system.
 struct TWidgetState {
     const char* Name;
-    std::function<void(SliderEditWidget&)> Arrange;
+    // Makes the horizontal widget in the window.
+    std::function<QWidget*(QWidget* Window)> Make;
+    // Sets it up once it has the focus.
+    std::function<void(QWidget&)> Arrange;
 };
+
+// A state of a widget of the class W: Arrange is given the widget.
+template <class W> TWidgetState State(const char* Name, std::function<void(W&)> Arrange) {
+    return {Name, [](QWidget* Window) -> QWidget* { return new W(Qt::Horizontal, Window); },
+            [Arrange](QWidget& Widget) {
+                Arrange(static_cast<W&>(Widget));
+            }};
+}
 
 // A gain control: the range and suffix of a level in decibels, the readout wide enough for them.
 void MakeGain(SliderEditWidget& W) {
     W.setRange(-60, 12);
     W.setValue(-12);
     W.setSuffix(QStringLiteral(" dB"));
+    W.setDisplayWidth(54);
+}
+
+// The same gain in tenths of a decibel.
+void MakeDoubleGain(DoubleSliderEditWidget& W) {
+    W.setDecimals(1);
+    W.setRange(-60, 12);
+    W.setValue(-6.5);
+    W.setSuffix(QStringLiteral(" dB"));
+    W.setDisplayWidth(54);
+}
+
+// A frequency in hertz across the range of hearing, on the logarithmic scale.
+void MakeFrequency(DoubleSliderEditWidget& W) {
+    W.setDecimals(0);
+    W.setRange(20, 20000);
+    W.setScale(DoubleSliderEditWidget::LogarithmicScale);
+    W.setValue(632);
+    W.setSuffix(QStringLiteral(" Hz"));
     W.setDisplayWidth(54);
 }
 
@@ -121,21 +154,48 @@ bool ShowActive(QWidget& W) {
 // Writes the widget's pictures; the number that could not be written.
 int RenderWidgets(const std::filesystem::path& Folder, int Scale) {
     const std::vector<TWidgetState> States = {
-        {"suffix", MakeGain},
-        {"editing",
-         [](SliderEditWidget& W) {
-             MakeGain(W);
-             // A minus starts typing; the digits after it go to the readout's editor.
-             Type(Qt::Key_Minus, QStringLiteral("-"));
-             Type(Qt::Key_2, QStringLiteral("2"));
-             Type(Qt::Key_4, QStringLiteral("4"));
-         }},
+        State<SliderEditWidget>("suffix", MakeGain),
+        State<SliderEditWidget>("editing",
+                                [](SliderEditWidget& W) {
+                                    MakeGain(W);
+                                    // A minus starts typing; the digits after it go to the
+                                    // readout's editor.
+                                    Type(Qt::Key_Minus, QStringLiteral("-"));
+                                    Type(Qt::Key_2, QStringLiteral("2"));
+                                    Type(Qt::Key_4, QStringLiteral("4"));
+                                }),
+        // The ruler's scales: decades at equal distances, the powers of ten ticked; a power that
+        // gives the low end more of the ruler, its ticks every 10 crowding towards the high end.
+        State<SliderEditWidget>("scale-log",
+                                [](SliderEditWidget& W) {
+                                    W.setRange(1, 1000);
+                                    W.setScale(SliderEditWidget::LogarithmicScale);
+                                    W.setValue(100);
+                                }),
+        State<SliderEditWidget>("scale-power",
+                                [](SliderEditWidget& W) {
+                                    W.setRange(0, 100);
+                                    W.setExponent(3);
+                                    W.setTickInterval(10);
+                                    W.setValue(50);
+                                }),
+        // A soft range of -20..20 within -100..100: the value 60 shows in full while the thumb
+        // stays at the ruler's end.
+        State<SliderEditWidget>("soft-range",
+                                [](SliderEditWidget& W) {
+                                    W.setRange(-100, 100);
+                                    W.setSoftMinimum(-20);
+                                    W.setSoftMaximum(20);
+                                    W.setValue(60);
+                                }),
+        State<DoubleSliderEditWidget>("double-gain", MakeDoubleGain),
+        State<DoubleSliderEditWidget>("double-frequency", MakeFrequency),
     };
     int Failures = 0;
     for (const TWidgetState& State : States) {
         QWidget Window;
         Window.resize(201, 36);
-        auto* Widget = new SliderEditWidget(Qt::Horizontal, &Window);
+        QWidget* Widget = State.Make(&Window);
         Widget->resize(Window.size());
         const std::string Path =
             (Folder / (std::string("horizontal-") + State.Name + ".png")).string();

@@ -22,6 +22,13 @@ public:
     TSpinBoxField(QLineEdit* Edit, QAbstractSpinBox* ASpinBox, const TWidgetEditor& Editor)
         : TLineEditField(Edit, Editor), SpinBox(ASpinBox) {}
     void SelectAll() override { SpinBox->selectAll(); }
+    // The line edit's alignment is the spin box's own property: the look keeps it.
+    void SetLook(const QFont& Font, const QColor& Text, const QColor& Background,
+                 Qt::Alignment) override {
+        const Qt::Alignment Own = Edit->alignment();
+        TLineEditField::SetLook(Font, Text, Background, Own);
+        Edit->setAlignment(Own);
+    }
 
 private:
     QAbstractSpinBox* const SpinBox;
@@ -191,6 +198,8 @@ DoubleSliderEditWidget::DoubleSliderEditWidget(Qt::Orientation orientation, QWid
       d(std::make_unique<DoubleSliderEditWidgetPrivate>(this, orientation)) {
     d->Begin();
     setFocusPolicy(Qt::StrongFocus);
+    // The readout's text stands in its middle, as the slider-edit's does.
+    setAlignment(Qt::AlignCenter);
     QSizePolicy Policy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::SpinBox);
     if (orientation == Qt::Vertical)
         Policy.transpose();
@@ -286,7 +295,7 @@ double DoubleSliderEditWidget::valueFromText(const QString& text) const {
 QSize DoubleSliderEditWidget::sizeHint() const {
     if (d->Native())
         return d->NativeSizeHint();
-    return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
+    return d->SizeHint(orientation());
 }
 
 QSize DoubleSliderEditWidget::minimumSizeHint() const {

@@ -334,7 +334,7 @@ void SliderEditWidget::setAlignment(Qt::Alignment alignment) {
 QSize SliderEditWidget::sizeHint() const {
     if (d->Native())
         return d->NativeSizeHint();
-    return orientation() == Qt::Vertical ? QSize(36, 140) : QSize(140, 36);
+    return d->SizeHint(orientation());
 }
 
 QSize SliderEditWidget::minimumSizeHint() const {

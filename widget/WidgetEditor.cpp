@@ -275,6 +275,10 @@ void TWidgetEditor::LookChanged() {
     Widget->updateGeometry();
 }
 
+void TWidgetEditor::ReadoutMayWiden() {
+    Widget->updateGeometry();
+}
+
 bool IsEditorEvent(const QEvent* E) {
     switch (E->type()) {
     case QEvent::Paint:

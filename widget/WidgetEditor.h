@@ -79,6 +79,7 @@ protected:
     void LookChanged() override;
     std::optional<QRect> OwnReadout() const override;
     bool PointerEvent(QEvent* E) override;
+    void ReadoutMayWiden() override;
 
     QWidget* const Widget;
 

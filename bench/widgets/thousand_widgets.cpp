@@ -4,29 +4,37 @@
 // prints the time that took in milliseconds, the resident memory it added and the resident
 // memory in all in KiB, then ends.
 //
-//   thousand_widgets slideredit|stock|none [COUNT] [grab]
+//   thousand_widgets slideredit|stock|double|stock-double|none [COUNT] [grab]
 //
 // "slideredit" makes SliderEditWidgets, "stock" a QSlider and a QSpinBox side by side in each
-// cell, the nearest a stock Qt program comes to the same editor, "none" only the window, empty,
-// whose own picture the editors' figures also hold. The editors are placed by hand, without a
-// layout, so that only they themselves are measured. bench/widgets.sh runs the kinds in turns on
-// an X server.
+// cell, the nearest a stock Qt program comes to the same editor; "double" makes
+// DoubleSliderEditWidgets, "stock-double" a QSlider and a QDoubleSpinBox that follow each other
+// in hundredths, as a stock program edits a real value; "none" only the window, empty, whose own
+// picture the editors' figures also hold. The editors are placed by hand, without a layout, so
+// that only they themselves are measured. bench/widgets.sh runs the kinds in turns on an X
+// server.
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QPixmap>
 #include <QSlider>
 #include <QSpinBox>
 #include <QWidget>
 
+#include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -58,21 +66,49 @@ protected:
     }
 };
 
+enum class TKind { SliderEdit, Stock, Double, StockDouble, None };
+
+// The kind a command line names; none for a name of no kind.
+std::optional<TKind> KindNamed(std::string_view Name) {
+    for (const auto& [Named, Kind] : {std::pair{"slideredit", TKind::SliderEdit},
+                                      {"stock", TKind::Stock},
+                                      {"double", TKind::Double},
+                                      {"stock-double", TKind::StockDouble},
+                                      {"none", TKind::None}})
+        if (Name == Named)
+            return Kind;
+    return std::nullopt;
+}
+
 // One editor of the kind asked for in the cell at (X, Y); returns the widget painted last.
-QWidget* MakeEditor(QWidget* Window, bool Stock, int X, int Y) {
-    if (!Stock) {
-        auto* Edit = new SliderEditWidget(Qt::Horizontal, Window);
+QWidget* MakeEditor(QWidget* Window, TKind Kind, int X, int Y) {
+    if (Kind == TKind::SliderEdit || Kind == TKind::Double) {
+        QWidget* Edit = Kind == TKind::SliderEdit
+                            ? static_cast<QWidget*>(new SliderEditWidget(Qt::Horizontal, Window))
+                            : new DoubleSliderEditWidget(Qt::Horizontal, Window);
         Edit->setGeometry(X, Y, kWidth, kHeight);
         return Edit;
     }
     auto* Slider = new QSlider(Qt::Horizontal, Window);
-    Slider->setRange(-128, 127);
     Slider->setGeometry(X, Y, kWidth - kSpinWidth, kHeight);
-    auto* Spin = new QSpinBox(Window);
-    Spin->setRange(-128, 127);
+    if (Kind == TKind::Stock) {
+        Slider->setRange(-128, 127);
+        auto* Spin = new QSpinBox(Window);
+        Spin->setRange(-128, 127);
+        Spin->setGeometry(X + kWidth - kSpinWidth, Y, kSpinWidth, kHeight);
+        QObject::connect(Slider, &QSlider::valueChanged, Spin, &QSpinBox::setValue);
+        QObject::connect(Spin, &QSpinBox::valueChanged, Slider, &QSlider::setValue);
+        return Spin;
+    }
+    // The range of a new DoubleSliderEditWidget, 0..99.99, the slider in hundredths of it.
+    Slider->setRange(0, 9999);
+    auto* Spin = new QDoubleSpinBox(Window);
+    Spin->setRange(0, 99.99);
     Spin->setGeometry(X + kWidth - kSpinWidth, Y, kSpinWidth, kHeight);
-    QObject::connect(Slider, &QSlider::valueChanged, Spin, &QSpinBox::setValue);
-    QObject::connect(Spin, &QSpinBox::valueChanged, Slider, &QSlider::setValue);
+    QObject::connect(Slider, &QSlider::valueChanged, Spin,
+                     [Spin](int Value) { Spin->setValue(Value / 100.0); });
+    QObject::connect(Spin, &QDoubleSpinBox::valueChanged, Slider,
+                     [Slider](double Value) { Slider->setValue(int(std::lround(Value * 100))); });
     return Spin;
 }
 
@@ -80,8 +116,14 @@ QWidget* MakeEditor(QWidget* Window, bool Stock, int X, int Y) {
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
-    const bool Stock = argc > 1 && std::strcmp(argv[1], "stock") == 0;
-    const bool None = argc > 1 && std::strcmp(argv[1], "none") == 0;
+    const std::optional<TKind> Named = KindNamed(argc > 1 ? argv[1] : "slideredit");
+    if (!Named) {
+        std::fprintf(stderr, "usage: %s slideredit|stock|double|stock-double|none [COUNT] [grab]\n",
+                     argv[0]);
+        return 2;
+    }
+    const TKind Kind = *Named;
+    const bool None = Kind == TKind::None;
     const int Count = argc > 2 ? std::max(std::atoi(argv[2]), 1) : 1000;
     const bool Grab = argc > 3 && std::strcmp(argv[3], "grab") == 0;
 
@@ -91,7 +133,7 @@ int main(int argc, char** argv) {
         QWidget Warm;
         Warm.resize(kWidth, kHeight);
         if (!None)
-            MakeEditor(&Warm, Stock, 0, 0);
+            MakeEditor(&Warm, Kind, 0, 0);
         Warm.show();
         QApplication::processEvents();
         if (Grab)
@@ -106,7 +148,7 @@ int main(int argc, char** argv) {
     Window.setFixedSize(kColumns * kWidth, Rows * kHeight);
     QWidget* Last = &Window;
     for (int I = 0; I < Count && !None; ++I)
-        Last = MakeEditor(&Window, Stock, I % kColumns * kWidth, I / kColumns * kHeight);
+        Last = MakeEditor(&Window, Kind, I % kColumns * kWidth, I / kColumns * kHeight);
     TPaintWatch Watch;
     Last->installEventFilter(&Watch);
     Window.show();

@@ -4,7 +4,10 @@
 # pass; anything else fails: a removed or changed function or variable, a changed type, a class
 # whose size changed (even where abidiff counts that only as a change).
 #
-#   check_abi.sh BASELINE LIBRARY
+#   check_abi.sh BASELINE LIBRARY [SUPPRESSIONS]
+#
+# SUPPRESSIONS names what is no part of the interface programs link (the symbols the library
+# exports for the project's own modules only).
 #
 # The baseline holds only what the public headers reach; the library is read whole, so that a
 # change of a public class is seen wherever it shows (abidiff restricted to the headers on both
@@ -15,9 +18,11 @@
 set -euo pipefail
 baseline=$1
 library=$2
+suppressions=()
+[ -z "${3:-}" ] || suppressions=(--suppressions "$3")
 
 set +e
-report=$(abidiff --no-show-locs --no-added-syms "$baseline" "$library" 2>&1)
+report=$(abidiff --no-show-locs --no-added-syms "${suppressions[@]}" "$baseline" "$library" 2>&1)
 status=$?
 set -e
 [ -z "$report" ] || printf '%s\n' "$report"
@@ -41,7 +46,7 @@ if ((status & 4)); then
 fi
 # Additions keep every program that runs with the baseline running; the baseline should still
 # record them, so the check says so.
-full=$(abidiff --no-show-locs "$baseline" "$library" 2>&1 || true)
+full=$(abidiff --no-show-locs "${suppressions[@]}" "$baseline" "$library" 2>&1 || true)
 if grep -Eq '[1-9][0-9]* Added' <<<"$full"; then
     printf '%s
 ' "$full"

@@ -9,7 +9,9 @@ ICONS is the committed folder (app/icons); INSTALLED, if given, a hicolor folder
 the committed files byte for byte; that each PNG is a picture of its own size in the 16-colour
 palette with no blended pixels, not the next larger size scaled down; that the SVG draws the
 256-pixel picture; that the icon file the program embeds holds exactly the PNGs; and that the
-installed icons are the committed ones. Prints one line per failure and exits 1 on any.
+installed icons are the committed ones. The Designer plugin's icon of the real-valued widget
+(designer/) is held to the same palette, and must differ from the program's icon of each size.
+Prints one line per failure and exits 1 on any.
 """
 import filecmp
 import io
@@ -22,6 +24,7 @@ import tempfile
 from PIL import Image
 
 SIZES = (16, 24, 32, 48, 64, 128, 256)
+DESIGNER_SIZES = (16, 24, 32, 48)
 PALETTE = {
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
     (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
@@ -48,6 +51,10 @@ def png_path(root, n):
     return os.path.join(root, "hicolor", f"{n}x{n}", "apps", "project1.png")
 
 
+def designer_path(root, n):
+    return os.path.join(root, "designer", f"{n}x{n}", "doubleslideredit.png")
+
+
 def same_tree(a, b, what):
     if files_under(a) != files_under(b):
         fail(f"{what}: files differ: {files_under(a)} against {files_under(b)}")
@@ -68,8 +75,8 @@ def rgb_pixels(image):
     return list(image.convert("RGB").getdata())
 
 
-def check_png(icons, n):
-    path = png_path(icons, n)
+def check_png(icons, n, path=None):
+    path = path or png_path(icons, n)
     with open(path, "rb") as f:
         head = f.read(24)
     width, height = struct.unpack(">II", head[16:24])
@@ -95,6 +102,13 @@ def check_sizes(icons):
                 fail(f"{small}x{small} is {large}x{large} scaled down ({name}): only "
                      f"{share:.1%} of its pixels differ")
     return images
+
+
+def check_designer(icons, images):
+    for n in DESIGNER_SIZES:
+        own = check_png(icons, n, designer_path(icons, n))
+        if rgb_pixels(own) == rgb_pixels(images[n]):
+            fail(f"designer {n}x{n}: the same picture as the program's icon")
 
 
 def check_svg(icons, large):
@@ -125,6 +139,7 @@ def main():
     icons = sys.argv[1]
     check_regenerated(icons)
     images = check_sizes(icons)
+    check_designer(icons, images)
     check_svg(icons, images[256])
     check_ico(icons)
     if len(sys.argv) > 2:

@@ -60,15 +60,17 @@ expected_library_files() {
     libslideredit2)
         cat <<EOF
 ./usr/lib/$multiarch/libslideredit.so.2
-./usr/lib/$multiarch/libslideredit.so.2.0.0
+./usr/lib/$multiarch/libslideredit.so.2.1.0
 ./usr/share/doc/libslideredit2/changelog.gz
 ./usr/share/doc/libslideredit2/copyright
 EOF
         ;;
     libslideredit-dev)
         cat <<EOF
+./usr/include/SliderEdit/DoubleSliderEditWidget.h
 ./usr/include/SliderEdit/SliderEditWidget.h
 ./usr/include/SliderEdit/slideredit_export.h
+./usr/share/sip/slideredit/DoubleSliderEditWidget.sip
 ./usr/share/sip/slideredit/SliderEditWidget.sip
 ./usr/share/sip/slideredit/slideredit.toml
 ./usr/share/sip/slideredit/slidereditmod.sip
@@ -195,12 +197,12 @@ contents() {
 # The library packages as a shared library's: named after the SONAME, a shlibs file for what
 # links it, dpkg's ldconfig trigger and no maintainer scripts, Multi-Arch, and a -dev package
 # that needs the library of its own version and Qt's development files. The library's version
-# is its own, 2.0, not the program's, and so is its changelog's.
+# is its own, 2.1, not the program's, and so is its changelog's.
 library_fields() {
     local lib=${library_debs[libslideredit2]} dev=${library_debs[libslideredit-dev]}
     local version=$library_version soname changelog package ok=0
     echo "library version $version (CMakeLists.txt)"
-    [ "$version" = 2.0 ] || ok=1
+    [ "$version" = 2.1 ] || ok=1
     soname=$(dpkg-deb --fsys-tarfile "$lib" |
         tar -xOf - "./usr/lib/$multiarch/libslideredit.so.$version.0" >"$work/library.so" &&
         readelf -d "$work/library.so" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
@@ -508,12 +510,13 @@ installed_python() {
     "${run[@]}" timeout 60 "$python" examples/python/slideredit_example.py --check || ok=1
     "${run[@]}" "$python" -c 'import slideredit; print(slideredit.__file__)' || ok=1
     (cd "$work" && "${run[@]}" pyuic6 "$OLDPWD/$form" -o level_form.py) || ok=1
-    grep -x 'from slideredit import SliderEditWidget' "$work/level_form.py" || ok=1
+    grep -x 'from slideredit import DoubleSliderEditWidget, SliderEditWidget' \
+        "$work/level_form.py" || ok=1
     "${run[@]}" QT_QPA_PLATFORM=offscreen "$python" - "$form" "$work" <<'EOF' || ok=1
 import sys
 from PyQt6 import uic
 from PyQt6.QtWidgets import QApplication, QDialog
-from slideredit import SliderEditWidget
+from slideredit import DoubleSliderEditWidget, SliderEditWidget
 
 form, folder = sys.argv[1:]
 sys.path.insert(0, folder)
@@ -528,6 +531,9 @@ for level, spin in ((loaded.level, loaded.spinBox), (ui.level, ui.spinBox)):
     assert level.tickStyle() is SliderEditWidget.TickStyle.MinMaxTicks
     level.setValue(-20)
     assert (level.text(), spin.value()) == ('-20 dB', -20), (level.text(), spin.value())
+for gain in (loaded.gain, ui.gain):
+    assert type(gain) is DoubleSliderEditWidget, type(gain)
+    assert (gain.value(), gain.text()) == (-6.5, '-6.5 dB'), (gain.value(), gain.text())
 print('the form loads and compiles with the installed module')
 EOF
     "${run[@]}" "$python" -m pytest -p no:cacheprovider -q tests/python || ok=1

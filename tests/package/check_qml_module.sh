@@ -87,7 +87,7 @@ LIST
         ok=1
     fi
     grep -qx 'module SliderEdit' "$work/unpacked$module_dir/qmldir" || ok=1
-    grep -q '"SliderEdit/SliderEdit 2.0"' "$work/unpacked$module_dir/slideredit_quick.qmltypes" ||
+    grep -q '"SliderEdit/SliderEdit 2.1"' "$work/unpacked$module_dir/slideredit_quick.qmltypes" ||
         { echo "the qmltypes do not name the type"; ok=1; }
     return $ok
 }

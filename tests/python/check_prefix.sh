@@ -35,7 +35,7 @@ from PyQt6.QtCore import Qt
 from PyQt6.QtWidgets import QApplication
 
 import slideredit
-from slideredit import SliderEditWidget
+from slideredit import DoubleSliderEditWidget, SliderEditWidget
 
 form, site = sys.argv[1:]
 assert os.path.dirname(slideredit.__file__) == site, slideredit.__file__
@@ -48,9 +48,10 @@ gain.setValue(-6)
 assert gain.text() == '-6 dB', gain.text()
 dialog = uic.loadUi(form)
 assert type(dialog.level) is SliderEditWidget, type(dialog.level)
+assert type(dialog.gain) is DoubleSliderEditWidget, type(dialog.gain)
 # Compiled as pyuic6 would, from Python, which is given the plugin's folder.
 with open(form) as ui, open(os.path.join(os.environ['HOME'], 'level_form.py'), 'w') as module:
     uic.compileUi(ui, module)
 print('the module and its uic plugin work from the prefix')
 EOF
-grep -x 'from slideredit import SliderEditWidget' "$work/level_form.py"
+grep -x 'from slideredit import DoubleSliderEditWidget, SliderEditWidget' "$work/level_form.py"

@@ -7,7 +7,7 @@ from PyQt6.QtCore import QPoint, QSize, Qt
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication
 
-from slideredit import SliderEditWidget
+from slideredit import DoubleSliderEditWidget, SliderEditWidget
 
 Key = Qt.Key
 Mod = Qt.KeyboardModifier
@@ -103,3 +103,28 @@ def test_typing_into_the_readout(window, start, keys, expected, finished):
     assert widget.value() == expected
     assert seen.count(('finished',)) == finished
     assert [s for s in seen if s[0] == 'value'] == ([('value', expected)] if expected != 5 else [])
+
+
+@pytest.mark.parametrize('make', [
+    lambda window: shown(window),
+    lambda window: shown_real(window),
+])
+def test_key_clicks_to_the_widget_type_into_it(window, make):
+    """A test of a program's own types into the widget as a user does: once typing starts, the
+    keys sent to the widget reach its field."""
+    widget = make(window)
+    QTest.keyClicks(widget, '25')
+    QTest.keyClick(widget, Key.Key_Return)
+    assert widget.value() == 25
+    QTest.keyClicks(widget, '-3*4')
+    QTest.keyClick(widget, Key.Key_Enter)
+    assert widget.value() == -12
+
+
+def shown_real(window):
+    widget = DoubleSliderEditWidget(Qt.Orientation.Horizontal, window, minimum=-100, maximum=100)
+    widget.resize(widget.sizeHint())
+    widget.show()
+    widget.setFocus()
+    assert widget.hasFocus()
+    return widget

@@ -178,3 +178,60 @@ def test_the_constructors_take_the_writable_properties_and_own_signals(header_do
         'levelChanged: PYQT_SLOT = ...',
         '**kwargs: typing.Any',
     ]
+
+
+DIAL_HEADER = '''
+#pragma once
+#include <QWidget>
+
+/// A dial.
+class GAUGE_EXPORT Dial : public QWidget {
+    Q_OBJECT
+    /// The angle the dial points at.
+    Q_PROPERTY(double level READ level WRITE setLevel)
+
+public:
+    /// A dial.
+    explicit Dial(QWidget* parent = nullptr);
+    double level() const;
+    void setLevel(double level);
+};
+'''
+
+
+def test_each_class_takes_the_comments_of_its_own_header(header_docs, tmp_path):
+    # Two headers, two classes with members of the same names: each member takes its own
+    # class's comment, and each constructor its own class's keywords.
+    (tmp_path / 'Gauge.h').write_text(HEADER)
+    (tmp_path / 'Dial.h').write_text(DIAL_HEADER)
+    (tmp_path / 'sip').mkdir()
+    (tmp_path / 'sip' / 'Gauge.sip').write_text(SIP)
+    (tmp_path / 'sip' / 'Dial.sip').write_text('''
+class Dial : QWidget
+{
+public:
+    explicit Dial(QWidget *parent /TransferThis/ = 0);
+    double level() const;
+    void setLevel(double level);
+};
+''')
+    headers = [str(tmp_path / 'Gauge.h'), str(tmp_path / 'Dial.h')]
+    missing = header_docs.annotate_sip(headers, str(tmp_path / 'sip'), str(tmp_path / 'out'))
+    assert missing == ['Gauge.sip: Gauge::setUnit(QString) has no comment in the header']
+    gauge = (tmp_path / 'out' / 'Gauge.sip').read_text()
+    dial = (tmp_path / 'out' / 'Dial.sip').read_text()
+    assert docstring_after(gauge, 'int level() const;') == 'How full the gauge is; 0 by default.'
+    assert docstring_after(dial, 'double level() const;') == 'The angle the dial points at.'
+    assert docstring_after(dial, 'void setLevel(double level);') == \
+        'The angle the dial points at.'
+
+    stub = header_docs.extend_stub(headers, STUB + '''
+class Dial(QtWidgets.QWidget):
+
+    def __init__(self, parent: typing.Optional[QtWidgets.QWidget] = ...) -> None: ...
+
+    def setLevel(self, level: float) -> None: ...
+''')
+    inits = re.findall(r'def __init__\((.*?)\) -> None: \.\.\.', stub, re.S)
+    assert ['level: int = ...' in inits[0], 'level: float = ...' in inits[1]] == [True, True]
+    assert 'unit' not in inits[1]

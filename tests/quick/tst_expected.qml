@@ -247,6 +247,24 @@ Item {
             compare(edit.value, 3)
         }
 
+        // The readout is as wide as its widest text and the implicit size follows, unless the
+        // program set a width.
+        function test_readoutFitsItsText() {
+            let item = createTemporaryQmlObject(
+                    "import SliderEdit; SliderEdit { orientation: Qt.Horizontal; from: -60; to: 12; suffix: ' dB' }",
+                    root)
+            verify(item.displayWidth > 30)
+            compare(item.implicitWidth, 110 + item.displayWidth)
+            let wide = item.displayWidth
+            item.suffix = " decibels"
+            verify(item.displayWidth > wide)
+            compare(item.implicitWidth, 110 + item.displayWidth)
+            item.displayWidth = 30
+            item.suffix = " dB"
+            compare(item.displayWidth, 30)
+            compare(item.implicitWidth, 140)
+        }
+
         // The reset button and the 0 key go to the reset value, clamped into the range, and the
         // button shows it.
         function test_resetValue() {

@@ -32,11 +32,13 @@ Item {
             compare(item.displayText, "0")
             compare(item.tickStyle, SliderEdit.AllTicks)
             compare(item.bevelStyle, SliderEdit.RaisedBevel)
-            compare([item.displayWidth, item.sliderWidth, item.spinButtonHeight], [30, 14, 10])
+            // The readout is as wide as "-128" in its font, and never narrower than 30 pixels.
+            verify(item.displayWidth >= 30)
+            compare([item.sliderWidth, item.spinButtonHeight], [14, 10])
             compare([item.bevelWidth, item.borderWidth, item.focusFrame], [1, 2, false])
-            compare([item.implicitWidth, item.implicitHeight], [36, 140])
+            compare([item.implicitWidth, item.implicitHeight], [item.displayWidth + 6, 140])
             item.orientation = Qt.Horizontal
-            compare([item.implicitWidth, item.implicitHeight], [140, 36])
+            compare([item.implicitWidth, item.implicitHeight], [110 + item.displayWidth, 36])
             verify(item.activeFocusOnTab)
         }
 

@@ -3,7 +3,7 @@
 # Programs outside the project use the installed library as its users would: the build tree is
 # installed into a fresh prefix, the example is built with find_package alone and a small program
 # with pkg-config alone, both as C++17 with every warning an error, and both run. The installed
-# library is libslideredit.so.2, of version 2.0 for CMake and pkg-config alike, and a program
+# library is libslideredit.so.2, of version 2.1 for CMake and pkg-config alike, and a program
 # that asks for another major version is refused at configure time.
 #
 #   consumers.sh BUILD_DIR SOURCE_DIR WORK_DIR COMPILER_FLAGS...
@@ -33,7 +33,7 @@ echo "== pkg-config"
 LIBDIR=$(dirname "$(find "$PREFIX" -name slideredit.pc)")
 CFLAGS_LIBS=$(PKG_CONFIG_PATH="$LIBDIR" pkg-config --cflags --libs slideredit)
 MODVERSION=$(PKG_CONFIG_PATH="$LIBDIR" pkg-config --modversion slideredit)
-[ "$MODVERSION" = 2.0 ] || { echo "pkg-config says slideredit $MODVERSION, not 2.0"; exit 1; }
+[ "$MODVERSION" = 2.1 ] || { echo "pkg-config says slideredit $MODVERSION, not 2.1"; exit 1; }
 # shellcheck disable=SC2086
 g++ -std=c++17 $FLAGS "$SOURCE/examples/main.cpp" -o "$WORK/pkgconfig-example" $CFLAGS_LIBS \
     -Wl,-rpath,"$(dirname "$LIBDIR")"
@@ -43,11 +43,11 @@ echo "== the library's version"
 SONAME=$(readelf -d "$(dirname "$LIBDIR")/libslideredit.so" |
     sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
 [ "$SONAME" = libslideredit.so.2 ] || { echo "SONAME $SONAME, not libslideredit.so.2"; exit 1; }
-[ -f "$(dirname "$LIBDIR")/libslideredit.so.2.0.0" ] || { echo "no libslideredit.so.2.0.0"; exit 1; }
-grep -qF 'set(PACKAGE_VERSION "2.0")' \
+[ -f "$(dirname "$LIBDIR")/libslideredit.so.2.1.0" ] || { echo "no libslideredit.so.2.1.0"; exit 1; }
+grep -qF 'set(PACKAGE_VERSION "2.1")' \
     "$(dirname "$LIBDIR")/cmake/SliderEdit/SliderEditConfigVersion.cmake" ||
-    { echo "the CMake package is not version 2.0"; exit 1; }
-echo "$SONAME, CMake package and pkg-config 2.0"
+    { echo "the CMake package is not version 2.1"; exit 1; }
+echo "$SONAME, CMake package and pkg-config 2.1"
 
 echo "== another major version"
 # The major version before (the ABI before QAbstractSlider) and one after: both refused.
@@ -63,6 +63,16 @@ CMAKE
         echo "find_package(SliderEdit $major) was accepted"
         exit 1
     fi
-    grep -q 'version: 2.0' "$WORK/version-$major.log" || { cat "$WORK/version-$major.log"; exit 1; }
-    echo "find_package(SliderEdit $major) refused, as it names the installed version 2.0"
+    grep -q 'version: 2.1' "$WORK/version-$major.log" || { cat "$WORK/version-$major.log"; exit 1; }
+    echo "find_package(SliderEdit $major) refused, as it names the installed version 2.1"
 done
+# A program written for 2.0 takes 2.1, which only adds to it.
+mkdir -p "$WORK/version-2.0"
+cat > "$WORK/version-2.0/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.16)
+project(EarlierMinor LANGUAGES CXX)
+find_package(SliderEdit 2.0 CONFIG REQUIRED)
+CMAKE
+cmake -S "$WORK/version-2.0" -B "$WORK/version-2.0/build" -DCMAKE_PREFIX_PATH="$PREFIX" \
+    > "$WORK/version-2.0.log" 2>&1 || { cat "$WORK/version-2.0.log"; exit 1; }
+echo "find_package(SliderEdit 2.0) takes 2.1"

@@ -48,6 +48,8 @@ protected:
 
     SliderEditWidget* Add(Qt::Orientation Orientation = Qt::Vertical) {
         auto* Edit = new SliderEditWidget(Orientation, Window.get());
+        // The classic readout's width, which the positions of the tests are measured for.
+        Edit->setDisplayWidth(30);
         Edit->resize(Edit->sizeHint());
         Show();
         return Edit;
@@ -290,6 +292,7 @@ TEST_F(Widget, APressTakesTheFocusAndActsOnTheZeroButtonAndTheRuler) {
     EXPECT_EQ(Values(Spy), (std::vector<int>{0, -128}));
 
     auto* Horizontal = new SliderEditWidget(Qt::Horizontal, Window.get());
+    Horizontal->setDisplayWidth(30);
     Horizontal->setGeometry(0, 200, 140, 36);
     Horizontal->show();
     QTest::mouseClick(Horizontal, Qt::LeftButton, {}, QPoint(28, 18));

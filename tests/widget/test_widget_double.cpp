@@ -91,13 +91,15 @@ protected:
         return Box.window()->findChild<QLineEdit*>(QStringLiteral("elsewhere"));
     }
 
+    // The logs outlive the boxes: a box with the focus finishes its editing as it goes, the
+    // stock one as the editor.
+    TLog StockLog, EditLog;
     QWidget Windows[2];
     QDoubleSpinBox& Stock = *new QDoubleSpinBox(&Windows[0]);
     DoubleSliderEditWidget& Edit = *new DoubleSliderEditWidget(Qt::Horizontal, &Windows[1]);
     QDoubleSpinBox* const Boxes[2] = {&Stock, &Edit};
     QLineEdit* const Elsewhere[2] = {Named(new QLineEdit(&Windows[0])),
                                      Named(new QLineEdit(&Windows[1]))};
-    TLog StockLog, EditLog;
 
 private:
     static QLineEdit* Named(QLineEdit* Edit) {
@@ -116,6 +118,20 @@ TEST_F(BesideQDoubleSpinBox, TheDefaultsAreQDoubleSpinBoxs) {
     EXPECT_EQ(Edit.text(), Stock.text());
     QAbstractSpinBox* AsSpinBox = &Edit;
     EXPECT_NE(qobject_cast<QDoubleSpinBox*>(AsSpinBox), nullptr);
+}
+
+// The alignment is QAbstractSpinBox's, whatever look the program gives the readout after it.
+TEST_F(BesideQDoubleSpinBox, TheAlignmentStaysThroughTheLook) {
+    Edit.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Edit.setDisplayTextColor(Qt::red);
+    Edit.setDisplayBackgroundColor(Qt::white);
+    QFont Font = Edit.font();
+    Font.setPixelSize(15);
+    Edit.setFont(Font);
+    EXPECT_EQ(Edit.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    Edit.setAlignment(Qt::AlignLeft);
+    Edit.setDisplayTextColor(Qt::blue);
+    EXPECT_EQ(Edit.alignment(), Qt::AlignLeft);
 }
 
 // The program's calls: the range, the rounding to the decimals, clamping, steps (adaptive ones

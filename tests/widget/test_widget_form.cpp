@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// A form saved by Qt Designer with the widget in it, compiled by uic as any program's form is:
-// the generated code includes the installed header, creates the widget and sets what the form
-// says, and connects its signal.
+// A form saved by Qt Designer with both widgets in it, compiled by uic as any program's form is:
+// the generated code includes the installed headers, creates the widgets and sets what the form
+// says, and connects their signals.
 
 #include <gtest/gtest.h>
 
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QWidget>
 
+#include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
 
 #include "WidgetTestSupport.h"
@@ -46,6 +48,21 @@ TEST(DesignerForm, TheCompiledFormSetsTheWidgetAsSaved) {
     EXPECT_EQ(Ui.spinBox->value(), -7);
     Ui.level->setSliderDown(false);
     EXPECT_EQ(Ui.spinBox->value(), 30);
+
+    // The real-valued editor, a QDoubleSpinBox to the generated code.
+    QDoubleSpinBox* Base = Ui.frequency;
+    EXPECT_EQ(Base->decimals(), 0);
+    EXPECT_EQ(Base->minimum(), 20);
+    EXPECT_EQ(Base->maximum(), 20000);
+    EXPECT_EQ(Base->value(), 632);
+    EXPECT_EQ(Base->text(), QLatin1String("632 Hz"));
+    EXPECT_EQ(Ui.frequency->orientation(), Qt::Horizontal);
+    EXPECT_EQ(Ui.frequency->scale(), DoubleSliderEditWidget::LogarithmicScale);
+    EXPECT_FALSE(Ui.frequency->hasTracking());
+    EXPECT_EQ(Ui.frequency->displayWidth(), 54);
+    // Rounded to the form's decimals, and handed on by the form's connection.
+    Ui.frequency->setValue(1000.4);
+    EXPECT_EQ(Ui.doubleSpinBox->value(), 1000);
     EXPECT_EQ(WarningsSeen(), std::vector<std::string>{});
 }
 

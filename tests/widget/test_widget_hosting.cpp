@@ -37,11 +37,12 @@
 
 namespace {
 
-// A horizontal widget of this size: x 28 of the ruler is the minimum, x 159 the maximum.
+// A horizontal widget of this size: x 159 of the ruler is at or past its maximum.
 constexpr QSize Size(201, 36);
-// The minimum end of a horizontal widget's ruler, at any size.
-QPoint MinimumEnd(const QWidget* W) {
-    return QPoint(28, W->height() / 2);
+// The minimum end of a horizontal widget's ruler, at any size: half the readout's width and
+// half the thumb's (with the frame) from the left edge.
+QPoint MinimumEnd(const SliderEditWidget* W) {
+    return QPoint(W->displayWidth() / 2 + 13, W->height() / 2);
 }
 
 QImage Rgb(const QImage& Image) {
@@ -326,6 +327,8 @@ TEST_F(Hosting, ADragFollowsThePointerPastTheEndsAndOutOfTheWidget) {
         QWidget Window;
         Window.resize(320, 80);
         auto* W = new SliderEditWidget(Qt::Horizontal, &Window);
+        // The positions above are those of the classic readout's width.
+        W->setDisplayWidth(30);
         W->setGeometry(QRect(QPoint(10, 10), Size));
         Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));

@@ -398,3 +398,104 @@ TYPED_TEST(Input, TheResetValueIsWhereTheButtonAndTheZeroKeyGo) {
 }
 
 } // namespace
+
+namespace {
+
+// The pixels of one colour in a picture.
+int Count(const QImage& Picture, QRgb Color) {
+    int N = 0;
+    for (int Y = 0; Y < Picture.height(); ++Y)
+        for (int X = 0; X < Picture.width(); ++X)
+            N += Picture.pixel(X, Y) == Color;
+    return N;
+}
+
+// By default the readout is as wide as the widest text it shows, and the size hints follow; a
+// width the program sets wins. No glyph is cut: the text's ink is all there, as in a readout far
+// wider than it.
+TYPED_TEST(Input, TheReadoutFitsItsWidestText) {
+    struct TCase {
+        const char* What;
+        double Min, Max;
+        const char *Prefix, *Suffix, *Special;
+        double Value;
+    };
+    const TCase Cases[] = {
+        {"a suffix", -60, 12, "", " dB", "", -6},
+        {"a prefix", 0, 1000, "$ ", "", "", 632},
+        {"a special text", 0, 9, "", "", "Automatic", 0},
+        {"a wide range", -1000000, 1000000, "", "", "", -999999},
+    };
+    const QRgb Ink = qRgb(0xFF, 0x00, 0xFF);
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        for (const Qt::Orientation Orientation : {Qt::Horizontal, Qt::Vertical}) {
+            auto Make = [&] {
+                auto* Edit = new TypeParam(Orientation, &this->Window);
+                Edit->setRange(C.Min, C.Max);
+                Edit->setPrefix(QString::fromLatin1(C.Prefix));
+                Edit->setSuffix(QString::fromLatin1(C.Suffix));
+                Edit->setSpecialValueText(QString::fromLatin1(C.Special));
+                Edit->setValue(C.Value);
+                Edit->setDisplayTextColor(QColor(Ink));
+                return std::unique_ptr<TypeParam>(Edit);
+            };
+            const auto Fitted = Make();
+            const QSize Hint = Fitted->sizeHint();
+            Fitted->resize(Hint);
+            const int Width = Fitted->displayWidth();
+            EXPECT_GT(Width, 30);
+            if (Orientation == Qt::Horizontal) {
+                EXPECT_EQ(Hint, QSize(110 + Width, 36));
+                EXPECT_EQ(Fitted->minimumSizeHint().height(), 36);
+            } else {
+                EXPECT_EQ(Hint, QSize(Width + 6, 140));
+            }
+            const auto Roomy = Make();
+            Roomy->setDisplayWidth(300);
+            Roomy->resize(Roomy->sizeHint());
+            const int Shown = Count(Fitted->grab().toImage(), Ink);
+            EXPECT_GT(Shown, 20);
+            EXPECT_EQ(Shown, Count(Roomy->grab().toImage(), Ink));
+        }
+    }
+    // A width the program sets wins, and stays through later changes.
+    auto* Edit = this->Edit;
+    Edit->setDisplayWidth(30);
+    Edit->setSuffix(QStringLiteral(" dB"));
+    Edit->setRange(-60, 12);
+    EXPECT_EQ(Edit->displayWidth(), 30);
+    EXPECT_EQ(Edit->sizeHint(), QSize(140, 36));
+}
+
+// Typed text longer than the readout scrolls inside the field, which stays over the readout.
+TYPED_TEST(Input, LongTypedTextScrollsInsideTheReadout) {
+    auto* Edit = this->Edit;
+    Edit->setRange(-1000, 1000);
+    this->TypeOver(QStringLiteral("1"));
+    QLineEdit* Field = FieldOf(*Edit);
+    const QRect Placed = Field->geometry();
+    EXPECT_LE(Placed.right(), Edit->width() - 1);
+    EXPECT_GE(Placed.left(), Edit->width() - 3 - Edit->displayWidth());
+    Keys(QStringLiteral("+2+3+4+5+6+7+8+9+10+11+12+13"));
+    EXPECT_EQ(Field->geometry(), Placed);
+    EXPECT_GT(Field->fontMetrics().horizontalAdvance(Field->text()), Placed.width());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Edit->value(), 91);
+}
+
+// A program's own test types into the widget as a user does: once typing starts, the keys sent
+// to the widget reach its field.
+TYPED_TEST(Input, KeyClicksToTheWidgetType) {
+    auto* Edit = this->Edit;
+    Edit->setRange(-100, 100);
+    Edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Edit, QStringLiteral("25"));
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(Edit->value(), 25);
+    QTest::keyClicks(Edit, QStringLiteral("-3*4"));
+    QTest::keyClick(Edit, Qt::Key_Enter);
+    EXPECT_EQ(Edit->value(), -12);
+}
+
+} // namespace

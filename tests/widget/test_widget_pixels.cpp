@@ -164,6 +164,8 @@ TEST(WidgetPixels, TheSamePropertiesGiveTheControlsPixels) {
         Control.Perform(CM_SCALECHANGED, static_cast<WPARAM>(qRound(Widget.devicePixelRatioF())),
                         0);
         TakeWidgetFont(Control, Widget);
+        // The widget's readout is as wide as its widest text, which its font decides.
+        Control.SetDisplayWidth(Widget.displayWidth());
         C.Control(Control);
         Control.SetBounds(0, 0, C.Size.width(), C.Size.height());
         EXPECT_EQ(FirstDifference(Shown, AtScale(Painted(Control), Control.WindowImage().Scale(),

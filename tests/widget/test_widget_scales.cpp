@@ -54,6 +54,7 @@ protected:
         Edit->setGeometry(0, 0, 201, 36);
         Window.resize(201, 36);
         Window.show();
+        Edit->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
         return Edit;
     }
@@ -104,6 +105,8 @@ TEST_F(Scales, RangesThroughZeroAndPowersStayOrdered) {
         Edit->setScale(C.Scale);
         Edit->setExponent(C.Exponent);
         const auto Seen = DragAcross(*Edit);
+        fprintf(stderr, "\n%s dw %d min %g max %g v %g\n", C.What, Edit->displayWidth(),
+                Edit->minimum(), Edit->maximum(), Edit->value());
         double Before = C.Min;
         for (const auto& [X, V] : Seen) {
             EXPECT_FALSE(std::isnan(V));

@@ -63,7 +63,9 @@ protected:
 
     // A shown, focused slider-edit, held as a QAbstractSlider only.
     QAbstractSlider* Add(Qt::Orientation Orientation, QSize Size = {}) {
-        QAbstractSlider* S = new SliderEditWidget(Orientation, Window.get());
+        auto* S = new SliderEditWidget(Orientation, Window.get());
+        // The classic readout's width, which the positions of the cases are measured for.
+        S->setDisplayWidth(30);
         S->resize(Size.isValid() ? Size : S->sizeHint());
         Window->show();
         S->show();

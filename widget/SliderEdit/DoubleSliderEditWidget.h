@@ -28,12 +28,22 @@ class DoubleSliderEditWidgetPrivate;
  * It draws itself as SliderEditWidget does, and the keys, the spin buttons, the wheel, a drag of
  * the thumb and typing act as on SliderEditWidget, in units of the value: the arrows and each
  * notch take stepBy() a single step (adaptive with AdaptiveDecimalStepType), Page Up and Down
- * and Shift a pageStep(), Ctrl a largeStep(), Home and End the ends, the "0" button and key
- * zero (or the nearest end of the range). The line edit QAbstractSpinBox owns is the field shown
- * over the readout while the user types; a digit, a minus, F2 or a double click on the readout
- * opens it, Enter commits (Qt's interpretation of the text, then editingFinished()), Escape
- * brings back the value from before, and a click elsewhere or Tab commits as a QDoubleSpinBox
- * does when it loses the focus.
+ * and Shift a pageStep(), Ctrl a largeStep(), Home and End the ends, the reset button and the "0"
+ * key resetValue() (or the nearest end of the range). The line edit QAbstractSpinBox owns is the
+ * field shown over the readout while the user types; a digit, a minus, F2 or a double click on
+ * the readout opens it, Enter commits (Qt's interpretation of the text, then editingFinished()),
+ * Escape brings back the value from before, and a click elsewhere or Tab commits as a
+ * QDoubleSpinBox does when it loses the focus.
+ *
+ * Typing reads numbers as QDoubleSpinBox does in the widget's locale(), and beyond it simple
+ * arithmetic as SliderEditWidget reads it (+ - * /, parentheses, unary minus, the locale's
+ * separators: "2,5*2" in German), evaluated by the widget's own parser when committed, then
+ * rounded to decimals() and moved into the range. A plain number beyond the range is refused as
+ * QDoubleSpinBox refuses it. A text that makes no value yet shows in the palette's warning colour;
+ * Enter keeps it for correcting, Escape and leaving the widget bring back the value from before.
+ * Shift slows a drag of the thumb to a tenth, Ctrl snaps it to pageStep(), Escape or the right
+ * button takes it back; wheelPolicy() says when the wheel steps the value, as on
+ * SliderEditWidget.
  *
  * The slider's side is SliderEditWidget's: orientation(), pageStep(), largeStep(), tracking(),
  * isSliderDown(), invertedAppearance(), invertedControls(), and sliderPressed(),
@@ -51,6 +61,8 @@ class DoubleSliderEditWidgetPrivate;
  * - The Up and Down keys step the value as the arrows of a slider do; with invertedControls()
  *   they step the other way.
  * - sizeHint() is the slider-edit's, not the style's spin box's.
+ * - alignment() is Qt::AlignCenter by default, where the slider-edit's readout shows its text;
+ *   a QDoubleSpinBox's is Qt::AlignLeft.
  *
  * @code
  * auto* Gain = new DoubleSliderEditWidget(Qt::Horizontal, Dialog);
@@ -183,10 +195,11 @@ public:
      * QSpinBox's does, repeating while held; the reset button acts on a click. The keys, the
      * wheel, typing (a double click on the drawn field opens the line edit over it), Shift's
      * fine drag, Ctrl's snapping and Escape are the same in both looks. A style sheet reaches
-     * the parts through rules on QAbstractSlider's and QSpinBox's subcontrols (::groove,
-     * ::handle, ::sub-page, ::up-button...) and on the widget's class name; a new style or
-     * palette while the program runs is drawn at once. The look properties below (sizes,
-     * bevels, colours, focusFrame) are the classic look's and change nothing natively.
+     * the parts through rules on QAbstractSlider's subcontrols (its groove, handle and
+     * sub-page), on QSpinBox's (its field, up and down buttons) and on the widget's class
+     * name; a new style or palette while the program runs is drawn at once. The look
+     * properties below (sizes, bevels, colours, focusFrame) are the classic look's and change
+     * nothing natively.
      */
     enum Appearance : int {
         ClassicAppearance, ///< its own pixels: bevels, a green-on-black readout, a 3D thumb
@@ -298,9 +311,13 @@ public:
     TickStyle tickStyle() const;
     /// Sets which ticks the ruler shows; a value outside TickStyle is ignored.
     void setTickStyle(TickStyle style);
-    /// The width of the readout in the horizontal layout, in pixels; 30 by default.
+    /// The width of the readout in pixels. Until it is set, the readout is as wide as the widest
+    /// text it shows (prefix() and suffix() with textFromValue() of the minimum and the maximum,
+    /// and specialValueText(), measured in its font as QSpinBox measures them), and never
+    /// narrower than 30; the size hints follow it.
     int displayWidth() const;
-    /// Sets the width of the readout in the horizontal layout; the size hints follow.
+    /// Sets the width of the readout, which then stays whatever the texts; the size hints
+    /// follow.
     void setDisplayWidth(int width);
     /// The thumb's extent along the ruler, in pixels; 14 by default.
     int sliderWidth() const;

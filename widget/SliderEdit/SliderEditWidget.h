@@ -26,12 +26,23 @@ class SliderEditWidgetPrivate;
  *   Page Down a page step, Home and End go to the ends of the range; with Shift an arrow takes a
  *   page step, with Ctrl a largeStep() (SliderMove);
  * - the spin buttons and each notch of the wheel take a single step (a page step with Shift, a
- *   largeStep() with Ctrl); the "0" key and the "0" button go to zero, or the nearest end of the
- *   range (SliderMove);
+ *   largeStep() with Ctrl); the "0" key and the reset button go to resetValue() (0 by default),
+ *   or the nearest end of the range (SliderMove); the button's tooltip and the accessible
+ *   "Reset" action say where it goes;
  * - a press on the ruler jumps there and the thumb follows the pointer while the button is held:
  *   sliderPressed(), then sliderMoved() for every move (with tracking() on, actionTriggered() and
  *   valueChanged() too), then sliderReleased(); with tracking() off the value changes once, after
- *   sliderReleased().
+ *   sliderReleased(). With Shift held the thumb moves at a tenth of the pointer's speed, from
+ *   where it stands (it never jumps as Shift is pressed or released); with Ctrl held the value
+ *   snaps to multiples of pageStep(). Escape, or a press of the right button, during a drag puts
+ *   the value back where the drag began and ends it (sliderReleased()); with tracking() off the
+ *   value never changed, and valueChanged() is not emitted.
+ *
+ * The wheel follows wheelPolicy(): by default it steps the widget under the pointer, focused or
+ * not, as QSlider does; WheelWhenFocused and WheelNever leave the turns they do not take to the
+ * parent, so a QScrollArea around the widget scrolls. High-resolution wheels and touchpads step
+ * once per 120 units of angle (a pixel-only touchpad: per 60 pixels), never faster than a notched
+ * wheel; a part of a notch is kept for the next turn and scrolls nothing around the widget.
  *
  * invertedAppearance() puts the minimum at the right end (or the top) of the ruler;
  * invertedControls() reverses the keys and the wheel, Home and End excepted, as for QSlider. A
@@ -41,8 +52,15 @@ class SliderEditWidgetPrivate;
  * The readout is also a spin box's: a digit 1 to 9 or a minus typed while the widget has the
  * focus starts typing a value (the text starts with that character), and so do F2 and a double
  * click on the readout (with the whole text selected). Enter, Tab or a click elsewhere commits
- * the typed value, moved into the range; Escape brings back the value from before; Up and Down
- * step it; a text that is no number is refused. The readout shows prefix(), textFromValue() and
+ * the typed value, rounded and moved into the range; Escape brings back the value from before;
+ * Up and Down step it. Numbers are read as the widget's locale() writes them (its decimal
+ * separator, its group separator between groups of three digits, its minus sign: "1.234,5" and
+ * "1234,5" in German), and so is simple arithmetic: + - * /, parentheses and unary minus
+ * ("2*3", "(10+2)/4", "-3+5", "100/3"), evaluated when committed by the widget's own parser
+ * (nothing typed is ever run as code). prefix() and suffix() may be typed along or left out. A
+ * keystroke that can make no value is refused; a text that makes none yet ("(", "4*", "1/0")
+ * shows in the palette's warning colour, Enter keeps it for correcting, and Escape or leaving
+ * the widget brings back the value from before. The readout shows prefix(), textFromValue() and
  * suffix(), or specialValueText() at the minimum, as QSpinBox does; a subclass that overrides
  * textFromValue() and valueFromText() shows and accepts its own notation. While the readout is
  * not being typed into, the "0" key keeps its meaning.
@@ -223,10 +241,11 @@ public:
      * QSpinBox's does, repeating while held; the reset button acts on a click. The keys, the
      * wheel, typing (a double click on the drawn field opens the line edit over it), Shift's
      * fine drag, Ctrl's snapping and Escape are the same in both looks. A style sheet reaches
-     * the parts through rules on QAbstractSlider's and QSpinBox's subcontrols (::groove,
-     * ::handle, ::sub-page, ::up-button...) and on the widget's class name; a new style or
-     * palette while the program runs is drawn at once. The look properties below (sizes,
-     * bevels, colours, focusFrame) are the classic look's and change nothing natively.
+     * the parts through rules on QAbstractSlider's subcontrols (its groove, handle and
+     * sub-page), on QSpinBox's (its field, up and down buttons) and on the widget's class
+     * name; a new style or palette while the program runs is drawn at once. The look
+     * properties below (sizes, bevels, colours, focusFrame) are the classic look's and change
+     * nothing natively.
      */
     enum Appearance : int {
         ClassicAppearance, ///< its own pixels: bevels, a green-on-black readout, a 3D thumb
@@ -360,9 +379,13 @@ public:
     TickStyle tickStyle() const;
     /// Sets which ticks the ruler shows; a value outside TickStyle is ignored.
     void setTickStyle(TickStyle style);
-    /// The width of the readout in the horizontal layout, in pixels; 30 by default.
+    /// The width of the readout in pixels. Until it is set, the readout is as wide as the widest
+    /// text it shows (prefix() and suffix() with textFromValue() of the minimum and the maximum,
+    /// and specialValueText(), measured in its font as QSpinBox measures them), and never
+    /// narrower than 30; the size hints follow it.
     int displayWidth() const;
-    /// Sets the width of the readout in the horizontal layout; the size hints follow.
+    /// Sets the width of the readout, which then stays whatever the texts; the size hints
+    /// follow.
     void setDisplayWidth(int width);
     /// The thumb's extent along the ruler, in pixels; 14 by default.
     int sliderWidth() const;
