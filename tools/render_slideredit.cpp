@@ -4,7 +4,10 @@
 // focus frame, the tick styles, the bevel styles, a dark desktop scheme, and the control on a
 // desktop of scale 2. Then the same control as the widget library's widgets show it in a Qt
 // window: a readout with a suffix, a value being typed into the readout, the ruler's scales and
-// a soft range, and the real-valued widget's gain and frequency.
+// a soft range, and the real-valued widget's gain and frequency. Last, both appearances, the
+// classic one and the native one the style draws, in both orientations under Fusion, Windows,
+// Fusion with a dark palette and a style sheet, and the native widget in a row between a
+// QSpinBox and a QSlider.
 //
 //     render_slideredit OUTPUT_FOLDER [SCALE]
 //
@@ -23,9 +26,14 @@
 #include <vector>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
@@ -220,6 +228,117 @@ int RenderWidgets(const std::filesystem::path& Folder, int Scale) {
     return Failures;
 }
 
+// Saves Image, enlarged by Scale; false when it could not be written.
+bool SaveWidgetImage(QImage Image, int Scale, const std::string& Path) {
+    if (Scale > 1)
+        Image = Image.scaled(Image.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!Image.save(QString::fromStdString(Path))) {
+        std::fprintf(stderr, "cannot write %s\n", Path.c_str());
+        return false;
+    }
+    std::printf("%s\n", Path.c_str());
+    return true;
+}
+
+// The looks an application may give its widgets: a style, with its own palette or a dark one,
+// or under a style sheet.
+struct TLook {
+    const char* Name;
+    const char* Style;
+    bool Dark;
+    const char* Sheet;
+};
+
+QPalette DarkPalette() {
+    QPalette Dark(QColor(0x35, 0x35, 0x35));
+    Dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    Dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    Dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    Dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    Dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    return Dark;
+}
+
+// Writes both appearances of the widget at 42 of 0..100 under each look, horizontal (201 pixels
+// wide) and vertical, at the heights and widths their size hints ask for, and the native widget
+// between a QSpinBox and a QSlider at their hints; the number that could not be written.
+int RenderAppearances(const std::filesystem::path& Folder, int Scale) {
+    const TLook Looks[] = {
+        {"fusion", "Fusion", false, ""},
+        {"windows", "Windows", false, ""},
+        {"fusion-dark", "Fusion", true, ""},
+        {"style-sheet", "Fusion", false,
+         "QAbstractSlider::groove:horizontal { background: #c8d4e0; height: 4px; }"
+         "QAbstractSlider::groove:vertical { background: #c8d4e0; width: 4px; }"
+         "QAbstractSlider::sub-page:horizontal { background: #3a78c0; height: 4px; }"
+         "QAbstractSlider::add-page:vertical { background: #3a78c0; width: 4px; }"
+         "QAbstractSlider::handle:horizontal { background: #3a78c0; width: 12px;"
+         " margin: -6px 0; border-radius: 6px; }"
+         "QAbstractSlider::handle:vertical { background: #3a78c0; height: 12px;"
+         " margin: 0 -6px; border-radius: 6px; }"
+         "QAbstractSpinBox { border: 1px solid #3a78c0; border-radius: 3px;"
+         " background: #f4f8fc; }"},
+    };
+    const QString Style = QApplication::style()->name();
+    const QPalette Palette = QApplication::palette();
+    int Failures = 0;
+    for (const TLook& Look : Looks) {
+        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(Look.Style)));
+        QApplication::setPalette(Look.Dark ? DarkPalette()
+                                           : QApplication::style()->standardPalette());
+        for (const bool Native : {false, true})
+            for (const Qt::Orientation Orientation : {Qt::Horizontal, Qt::Vertical}) {
+                QWidget Window;
+                Window.setStyleSheet(QString::fromLatin1(Look.Sheet));
+                auto* Widget = new SliderEditWidget(Orientation, &Window);
+                Widget->setRange(0, 100);
+                Widget->setValue(42);
+                if (Native)
+                    Widget->setAppearance(SliderEditWidget::NativeAppearance);
+                const QSize Hint = Widget->sizeHint();
+                Widget->resize(Orientation == Qt::Horizontal ? QSize(201, Hint.height())
+                                                             : QSize(Hint.width(), 160));
+                Window.resize(Widget->size());
+                Window.show();
+                QCoreApplication::processEvents();
+                const std::string Path =
+                    (Folder /
+                     (std::string(Orientation == Qt::Horizontal ? "horizontal-" : "vertical-") +
+                      (Native ? "native-" : "classic-") + Look.Name + ".png"))
+                        .string();
+                Failures += !SaveWidgetImage(Window.grab().toImage(), Scale, Path);
+            }
+        // In a row, as a dialog lays out the native widget between the stock ones.
+        QWidget Row;
+        Row.setStyleSheet(QString::fromLatin1(Look.Sheet));
+        auto* Lay = new QHBoxLayout(&Row);
+        auto* Box = new QSpinBox;
+        Box->setRange(0, 100);
+        Box->setValue(42);
+        auto* Widget = new SliderEditWidget(Qt::Horizontal);
+        Widget->setRange(0, 100);
+        Widget->setValue(42);
+        Widget->setAppearance(SliderEditWidget::NativeAppearance);
+        auto* Slider = new QSlider(Qt::Horizontal);
+        Slider->setRange(0, 100);
+        Slider->setValue(42);
+        Slider->setTickPosition(QSlider::TicksBothSides);
+        Slider->setTickInterval(10);
+        Lay->addWidget(Box);
+        Lay->addWidget(Widget, 1);
+        Lay->addWidget(Slider);
+        Row.resize(420, Row.sizeHint().height());
+        Row.show();
+        QCoreApplication::processEvents();
+        Failures += !SaveWidgetImage(
+            Row.grab().toImage(), Scale,
+            (Folder / (std::string("horizontal-native-row-") + Look.Name + ".png")).string());
+    }
+    QApplication::setStyle(QStyleFactory::create(Style));
+    QApplication::setPalette(Palette);
+    return Failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -350,6 +469,7 @@ int main(int argc, char** argv) {
         }
     }
     Failures += RenderWidgets(Folder, Scale);
+    Failures += RenderAppearances(Folder, Scale);
     Application->Shutdown();
     return Failures == 0 ? 0 : 1;
 }

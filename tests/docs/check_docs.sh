@@ -115,7 +115,8 @@ done
 shown=$(grep -o '<img src="[a-z0-9-]*\.png"' "$html/gallery.html" | cut -d'"' -f2 | sort -u)
 echo "pictures shown: $pictures; in the gallery: $(wc -w <<<"$shown")"
 for look in vertical-default ticks-none ticks-minmax focus pressed-inc dark-scheme suffix editing \
-    scale-log scale-power soft-range; do
+    scale-log scale-power soft-range native-fusion native-windows native-fusion-dark \
+    native-style-sheet vertical-native; do
     grep -q -- "$look" <<<"$shown" || { echo "the gallery shows no $look"; failed=1; }
 done
 # The README's pictures, drawn by the same code.
