@@ -3,16 +3,18 @@
 // gain in decibels with one decimal whose label changes only once a drag of its thumb ends
 // (tracking off), and a frequency in hertz on a logarithmic ruler. The editors sit on a page
 // that scrolls: their wheel steps them only once they have the focus, and otherwise scrolls the
-// page, as on a settings page.
+// page, as on a settings page. A check box has the application's style draw them (their native
+// appearance), as it draws the spin box among them; --native starts the program so.
 //
 // With --check the program moves the first editor, drags the gain and sets the frequency, checks
-// that the others followed as they should and exits with 0 when they did (the project's tests
-// run it so).
+// that the others followed as they should, turns the native look on and exits with 0 when all
+// went as it should (the project's tests run it so).
 
 #include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -96,6 +98,19 @@ int main(int argc, char* argv[]) {
                          frequencyLabel->setText(QStringLiteral("Frequency: %1 Hz").arg(value));
                      });
 
+    // The editors in their own classic look, or drawn by the application's style, as the spin box
+    // beside them is: at the style's sizes, lined up with it.
+    auto* native = new QCheckBox(QStringLiteral("Drawn by the style"));
+    QObject::connect(native, &QCheckBox::toggled, [=](bool on) {
+        for (SliderEditWidget* editor : {horizontal, vertical})
+            editor->setAppearance(on ? SliderEditWidget::NativeAppearance
+                                     : SliderEditWidget::ClassicAppearance);
+        for (DoubleSliderEditWidget* editor : {gain, frequency})
+            editor->setAppearance(on ? DoubleSliderEditWidget::NativeAppearance
+                                     : DoubleSliderEditWidget::ClassicAppearance);
+    });
+    native->setChecked(app.arguments().contains(QStringLiteral("--native")));
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
@@ -107,6 +122,7 @@ int main(int argc, char* argv[]) {
     column->addWidget(gainLabel);
     column->addWidget(frequency);
     column->addWidget(frequencyLabel);
+    column->addWidget(native);
     column->addStretch();
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
@@ -144,9 +160,17 @@ int main(int argc, char* argv[]) {
             const bool rounded = frequency->value() == 632 &&
                                  frequency->text() == QStringLiteral("632 Hz") &&
                                  frequencyLabel->text() == QStringLiteral("Frequency: 632 Hz");
+            // The style draws them all, and the value stays.
+            native->setChecked(true);
+            const bool drawn =
+                horizontal->appearance() == SliderEditWidget::NativeAppearance &&
+                vertical->appearance() == SliderEditWidget::NativeAppearance &&
+                gain->appearance() == DoubleSliderEditWidget::NativeAppearance &&
+                frequency->appearance() == DoubleSliderEditWidget::NativeAppearance &&
+                horizontal->value() == -7;
             const bool followed = vertical->value() == -7 && horizontal->value() == -7 &&
                                   label->text() == QStringLiteral("Level: -7") && waited &&
-                                  released && rounded;
+                                  released && rounded && drawn;
             std::printf("%s\n", followed ? "the widgets follow each other"
                                          : "the widgets do not follow each other");
             dialog.done(followed ? 0 : 1);

@@ -3,20 +3,21 @@
 """A dialog with two slider-edits, a spin box and a label that always show the same value, a
 gain in decibels with one decimal whose label changes only once a drag of its thumb ends
 (tracking off), and a frequency in hertz on a logarithmic ruler, on a page that scrolls, where
-the wheel steps an editor only once it has the focus: the C++ example (examples/main.cpp) in
-Python, with the PyQt6 module slideredit.
+the wheel steps an editor only once it has the focus; a check box has the application's style
+draw the editors (their native appearance), and --native starts the program so: the C++ example
+(examples/main.cpp) in Python, with the PyQt6 module slideredit.
 
 With --check the program moves the first editor, drags the gain and sets the frequency, checks
-that the others followed as they should and exits with 0 when they did (the project's tests run
-it so).
+that the others followed as they should, turns the native look on and exits with 0 when all went
+as it should (the project's tests run it so).
 """
 
 import sys
 
 from PyQt6.QtCore import QEvent, QPoint, QPointF, Qt, QTimer
 from PyQt6.QtGui import QMouseEvent
-from PyQt6.QtWidgets import (QApplication, QDialog, QDialogButtonBox, QFrame, QHBoxLayout,
-                             QLabel, QScrollArea, QSpinBox, QVBoxLayout, QWidget)
+from PyQt6.QtWidgets import (QApplication, QCheckBox, QDialog, QDialogButtonBox, QFrame,
+                             QHBoxLayout, QLabel, QScrollArea, QSpinBox, QVBoxLayout, QWidget)
 
 from slideredit import DoubleSliderEditWidget, SliderEditWidget
 
@@ -71,12 +72,28 @@ def main():
     frequency.valueChanged.connect(
         lambda value: frequency_label.setText(f'Frequency: {value:.0f} Hz'))
 
+    # The editors in their own classic look, or drawn by the application's style, as the spin box
+    # beside them is: at the style's sizes, lined up with it.
+    native = QCheckBox('Drawn by the style')
+
+    def draw_natively(on: bool) -> None:
+        for editor in (horizontal, vertical):
+            editor.setAppearance(SliderEditWidget.Appearance.NativeAppearance if on
+                                 else SliderEditWidget.Appearance.ClassicAppearance)
+        for real_editor in (gain, frequency):
+            real_editor.setAppearance(DoubleSliderEditWidget.Appearance.NativeAppearance if on
+                                      else DoubleSliderEditWidget.Appearance.ClassicAppearance)
+
+    native.toggled.connect(draw_natively)
+    native.setChecked('--native' in app.arguments())
+
     buttons = QDialogButtonBox(QDialogButtonBox.StandardButton.Close)
     buttons.rejected.connect(dialog.reject)
 
     # The layouts take the widgets, a page that scrolls the layouts, and the dialog the page.
     column = QVBoxLayout()
-    for widget in (horizontal, spin_box, label, gain, gain_label, frequency, frequency_label):
+    for widget in (horizontal, spin_box, label, gain, gain_label, frequency, frequency_label,
+                   native):
         column.addWidget(widget)
     column.addStretch()
     page = QWidget()
@@ -114,8 +131,15 @@ def main():
             frequency.setValue(632.4)
             rounded = (frequency.value() == 632 and frequency.text() == '632 Hz' and
                        frequency_label.text() == 'Frequency: 632 Hz')
+            # The style draws them all, and the value stays.
+            native.setChecked(True)
+            drawn = (all(editor.appearance() == SliderEditWidget.Appearance.NativeAppearance
+                         for editor in (horizontal, vertical)) and
+                     all(editor.appearance() == DoubleSliderEditWidget.Appearance.NativeAppearance
+                         for editor in (gain, frequency)) and
+                     horizontal.value() == -7)
             followed = (vertical.value() == -7 and horizontal.value() == -7 and
-                        label.text() == 'Level: -7' and waited and released and rounded)
+                        label.text() == 'Level: -7' and waited and released and rounded and drawn)
             print('the widgets follow each other' if followed
                   else 'the widgets do not follow each other')
             dialog.done(0 if followed else 1)
