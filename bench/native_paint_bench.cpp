@@ -7,6 +7,10 @@
 // the same editor is bench/paint_bench's BM_PaintFormControl.
 // BM_PaintNative paints a kept layout; BM_PaintNativeValueChanging moves the handle and paints
 // another value and text each time, as a drag does.
+// BM_WidgetNative and BM_WidgetNativeValueChanging do the same through a real SliderEditWidget
+// of the same size in NativeAppearance (QWidget::render, as the yardstick renders), its state
+// and layout read from the widget at each paint; counters widget_ns, classic_ns (the same widget
+// in ClassicAppearance), qt_ns and x_qt (the native widget as a multiple of the stock pair).
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +26,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
+
+#include <SliderEdit/SliderEditWidget.h>
 
 #include "style/NativeLook.h"
 
@@ -137,8 +144,56 @@ void BM_PaintNativeValueChanging(benchmark::State& Bench) {
     PaintBeside(Bench, true);
 }
 
+// The form's editor as the widget library's widget, rendered as the stock pair is.
+void WidgetBeside(benchmark::State& Bench, bool Changing) {
+    const auto Make = [](SliderEditWidget::Appearance Look) {
+        auto Widget = std::make_unique<SliderEditWidget>(Qt::Horizontal);
+        Widget->setAppearance(Look);
+        Widget->resize(kWidth, kHeight);
+        Widget->ensurePolished();
+        return Widget;
+    };
+    const auto Native = Make(SliderEditWidget::NativeAppearance);
+    const auto Classic = Make(SliderEditWidget::ClassicAppearance);
+    QImage Image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    int Value = -128;
+    const auto Render = [&](SliderEditWidget& Widget) {
+        if (Changing) {
+            Value = Value == 127 ? -128 : Value + 1;
+            Widget.setValue(Value);
+        }
+        Widget.render(&Image);
+    };
+    Render(*Native);
+    Render(*Classic);
+    TStockPeer Peer;
+    Peer.Render();
+
+    const double QtNs = NsPerOp([&] { Peer.Render(); });
+    const double ClassicNs = NsPerOp([&] { Render(*Classic); });
+    const double NativeNs = NsPerOp([&] { Render(*Native); });
+    for (auto _ : Bench) {
+        Render(*Native);
+        benchmark::ClobberMemory();
+    }
+    Bench.counters["widget_ns"] = NativeNs;
+    Bench.counters["classic_ns"] = ClassicNs;
+    Bench.counters["qt_ns"] = QtNs;
+    Bench.counters["x_qt"] = NativeNs / QtNs;
+    Bench.SetLabel(std::to_string(kWidth) + "x" + std::to_string(kHeight) + " Fusion widget");
+}
+
+void BM_WidgetNative(benchmark::State& Bench) {
+    WidgetBeside(Bench, false);
+}
+void BM_WidgetNativeValueChanging(benchmark::State& Bench) {
+    WidgetBeside(Bench, true);
+}
+
 BENCHMARK(BM_PaintNative)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintNativeValueChanging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetNative)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetNativeValueChanging)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -300,6 +300,7 @@ public:
         if (Min != ShownMinimum || Max != ShownMaximum) {
             RulerDirty = true;
             FitDirty = true;
+            WidestDirty = true;
         }
         if (!RulerDirty && !Moved)
             return;
@@ -372,6 +373,7 @@ public:
 
     // What the readout's width depends on changed.
     void RefitReadout() {
+        WidestDirty = true;
         if (FitDirty || DisplayWidthSet)
             return;
         FitDirty = true;
@@ -667,6 +669,11 @@ public:
     // The readout's width: the program's (DisplayWidthSet) or fitted to the widest text.
     bool DisplayWidthSet = false;
     bool FitDirty = true;
+    // The widest text a look drawn by the binding measured (View), in the font it measured with;
+    // measured again after a change of what the readout's width depends on.
+    mutable bool WidestDirty = true;
+    mutable QFont WidestFont;
+    mutable QString Widest;
     int Syncing = 0;
     int Width = 0;
     int Height = 0;
@@ -1617,16 +1624,21 @@ TEditorView SliderEditor::View(const QFont& Font) const {
     View.Enabled = d->Enabled;
     if (!Typing())
         View.Text = TextOf(Position());
-    const QFontMetrics Metrics(Font);
-    int Widest = -1;
-    for (const QString& Text : {d->Prefix + TextFromValue(Minimum()) + d->Suffix,
-                                d->Prefix + TextFromValue(Maximum()) + d->Suffix, d->Special}) {
-        const int Width = Metrics.horizontalAdvance(Text);
-        if (Width > Widest) {
-            Widest = Width;
-            View.WidestText = Text;
+    if (d->WidestDirty || d->WidestFont != Font) {
+        d->WidestDirty = false;
+        d->WidestFont = Font;
+        const QFontMetrics Metrics(Font);
+        int Widest = -1;
+        for (const QString& Text : {d->Prefix + TextFromValue(Minimum()) + d->Suffix,
+                                    d->Prefix + TextFromValue(Maximum()) + d->Suffix, d->Special}) {
+            const int Width = Metrics.horizontalAdvance(Text);
+            if (Width > Widest) {
+                Widest = Width;
+                d->Widest = Text;
+            }
         }
     }
+    View.WidestText = d->Widest;
     View.Alignment = d->Alignment;
     View.ResetCaption = d->ResetCaption();
     View.Fraction = FractionOf(Position());

@@ -13,7 +13,9 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -413,20 +415,46 @@ void BeginLikeAWidget(QPainter* Painter, const TNativeState& State, const QPalet
     Painter->setBrush(Qt::NoBrush);
 }
 
-// What a part's picture depends on besides its own details: the style, the part's size and
-// state, the palette and the device's pixel ratio.
-QString PartKey(const TNativeState& State, QLatin1StringView Part, const QStyleOption& Option,
-                qreal Ratio) {
-    const auto Hex = [](quint64 Number) {
-        return QString::number(Number, 16);
-    };
-    return QLatin1StringView("slideredit-native-") + Part + u'-' +
-           Hex(reinterpret_cast<quintptr>(StyleOf(State))) + u'-' +
-           Hex(static_cast<uint>(Option.state)) + u'-' + Hex(Option.direction) + u'-' +
-           Hex(Option.rect.width()) + u'x' + Hex(Option.rect.height()) + u'-' +
-           Hex(Option.palette.cacheKey()) + u'-' + Hex(Option.palette.currentColorGroup()) + u'-' +
-           QString::number(Ratio);
-}
+// The key a part's picture is kept under in QPixmapCache: the raw bits of what the picture
+// depends on, each number whole and each list or text after its length, so that two pictures
+// share no key, and no number is written out as text at every paint. It starts with what every
+// part depends on besides its own details: the style (its class too, as a new style may come
+// where an old one was), the part's size and state, the palette and the device's pixel ratio.
+class TPartKey {
+public:
+    TPartKey(const TNativeState& State, QLatin1StringView Part, const QStyleOption& Option,
+             qreal Ratio) {
+        QStyle* Style = StyleOf(State);
+        Text.reserve(96);
+        Text += QLatin1StringView("slideredit-native-");
+        Text += Part;
+        *this << reinterpret_cast<quintptr>(Style)
+              << reinterpret_cast<quintptr>(Style->metaObject()) << static_cast<uint>(Option.state)
+              << static_cast<uint>(Option.direction) << static_cast<uint>(Option.rect.width())
+              << static_cast<uint>(Option.rect.height()) << Option.palette.cacheKey()
+              << static_cast<uint>(Option.palette.currentColorGroup())
+              << std::bit_cast<quint64>(static_cast<double>(Ratio));
+    }
+    TPartKey& operator<<(quint64 Number) {
+        char16_t Units[4];
+        std::memcpy(Units, &Number, sizeof Units);
+        Text.append(QStringView(Units, 4));
+        return *this;
+    }
+    TPartKey& operator<<(const QString& Words) {
+        *this << static_cast<quint64>(Words.size());
+        Text += Words;
+        return *this;
+    }
+    TPartKey& operator<<(const std::vector<double>& Numbers) {
+        *this << static_cast<quint64>(Numbers.size());
+        for (const double Number : Numbers)
+            *this << std::bit_cast<quint64>(Number);
+        return *this;
+    }
+
+    QString Text;
+};
 
 // Draws a part at At through Draw, which paints it in the part's own coordinates. The part's
 // picture is kept in QPixmapCache under Key, as the styles keep theirs, so an unchanged part
@@ -488,15 +516,18 @@ void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayo
     const QPalette Palette = PaletteOf(State);
     const qreal Ratio = RatioOf(Painter);
     const QString FontKey = State.Font.key();
+    const auto Whole = [](auto Number) {
+        return static_cast<quint64>(static_cast<qint64>(Number));
+    };
     Painter->save();
     BeginLikeAWidget(Painter, State, Palette);
 
     // Reset button
     if (!Layout.Reset.isEmpty()) {
         const QStyleOptionToolButton Option = ToolButtonOption(State, Layout.Reset.size());
-        const QString Key = PartKey(State, QLatin1StringView("reset"), Option, Ratio) + u'-' +
-                            QString::number(Option.activeSubControls) + u'-' + FontKey + u'-' +
-                            State.ResetCaption;
+        const QString Key = (TPartKey(State, QLatin1StringView("reset"), Option, Ratio)
+                             << Whole(Option.activeSubControls) << FontKey << State.ResetCaption)
+                                .Text;
         DrawPart(Painter, State, Palette, Layout.Reset.topLeft(), Layout.Reset.size(), Key,
                  [&](QPainter* Part) {
                      Style->drawComplexControl(QStyle::CC_ToolButton, &Option, Part,
@@ -518,15 +549,10 @@ void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayo
             const std::vector<double> None;
             const std::vector<double>& Short =
                 State.TickStyle == ntMinMax ? None : State.ShortTicks;
-            const auto Bytes = [](const std::vector<double>& Fractions) {
-                return QString::fromLatin1(
-                    reinterpret_cast<const char*>(Fractions.data()),
-                    static_cast<qsizetype>(Fractions.size() * sizeof(double)));
-            };
-            const QString Key = PartKey(State, QLatin1StringView("ticks"), Option, Ratio) +
-                                QString::number(Option.activeSubControls) + u'-' +
-                                QString::number(Option.upsideDown) + u'-' + Bytes(Long) + u'-' +
-                                Bytes(Short);
+            const QString Key =
+                (TPartKey(State, QLatin1StringView("ticks"), Option, Ratio)
+                 << Whole(Option.activeSubControls) << Whole(Option.upsideDown) << Long << Short)
+                    .Text;
             DrawPart(Painter, State, Palette, Layout.Slider.topLeft(), Layout.Slider.size(), Key,
                      [&](QPainter* Part) {
                          PaintTicks(Part, State, Layout, Option, Long, true);
@@ -541,13 +567,12 @@ void PaintNative(QPainter* Painter, const TNativeState& State, const TNativeLayo
         const QStyleOptionSpinBox Option = SpinBoxOption(State, Layout.SpinBox.size());
         const QStyleOptionFrame Field = FieldOption(Option, Layout.Readout.size());
         const QPoint FieldAt = Layout.Readout.topLeft() - Layout.SpinBox.topLeft();
-        const QString Key =
-            PartKey(State, QLatin1StringView("readout"), Option, Ratio) + u'-' +
-            QString::number(Option.activeSubControls) + u'-' + QString::number(Option.stepEnabled) +
-            u'-' + QString::number(FieldAt.x()) + u',' + QString::number(FieldAt.y()) + u',' +
-            QString::number(Layout.Readout.width()) + u',' +
-            QString::number(Layout.Readout.height()) + u'-' + QString::number(State.TextAlignment) +
-            u'-' + FontKey + u'-' + State.Text;
+        const QString Key = (TPartKey(State, QLatin1StringView("readout"), Option, Ratio)
+                             << Whole(Option.activeSubControls) << Whole(Option.stepEnabled)
+                             << Whole(FieldAt.x()) << Whole(FieldAt.y())
+                             << Whole(Layout.Readout.width()) << Whole(Layout.Readout.height())
+                             << Whole(State.TextAlignment.toInt()) << FontKey << State.Text)
+                                .Text;
         DrawPart(Painter, State, Palette, Layout.SpinBox.topLeft(), Layout.SpinBox.size(), Key,
                  [&](QPainter* Part) {
                      Style->drawComplexControl(QStyle::CC_SpinBox, &Option, Part, Widget);

@@ -106,7 +106,7 @@ void TWidgetEditor::PaintNativeLook() {
 }
 
 const TNativeState& TWidgetEditor::MakeNativeState() const {
-    const TEditorView View = this->View(Widget->font());
+    TEditorView View = this->View(Widget->font());
     State.Size = Widget->size();
     State.Orientation = View.Orientation;
     State.Mirrored = View.Mirrored;
@@ -122,8 +122,8 @@ const TNativeState& TWidgetEditor::MakeNativeState() const {
     State.ResetCaption = View.ResetCaption;
     State.Fraction = View.Fraction;
     State.TickStyle = View.TickStyle;
-    State.LongTicks = View.LongTicks;
-    State.ShortTicks = View.ShortTicks;
+    State.LongTicks = std::move(View.LongTicks);
+    State.ShortTicks = std::move(View.ShortTicks);
     State.Pressed = View.Down ? TNativePart::Handle : Pointer.Pressed();
     State.Hovered = Pointer.Hovered();
     State.CanIncrease = View.CanIncrease;
