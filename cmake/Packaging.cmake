@@ -131,7 +131,8 @@ a Qt Designer plugin that puts the widgets in Designer's widget box.")
 # The plugin is a surface over the editor of the widget library, which exports it under a
 # private version for the module built with it: the library of this very version. Besides, the
 # module imports QtQuick, whose own module needs the WorkerScript one, which Debian's QtQuick
-# package does not bring.
+# package does not bring. The plugin links Qt Widgets, whose style draws the native appearance
+# under a QApplication (the library links it too); dpkg-shlibdeps names its package.
 set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_NAME qml6-module-slideredit)
 set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_QML6-MODULE-SLIDEREDIT_PACKAGE_DEPENDS

@@ -158,10 +158,13 @@ public:
 private:
     explicit TWindowPalette(QQuickWindow* Window) : QObject(Window) {
         connect(Window, &QQuickWindow::paletteChanged, this, &TWindowPalette::Read);
+        // A style may draw an inactive window's controls apart.
+        connect(Window, &QWindow::activeChanged, this, &TWindowPalette::ActiveChanged);
         Read();
     }
 
     void Read();
+    void ActiveChanged();
 
     QPalette Colors;
     bool Own = false;
@@ -296,6 +299,11 @@ public:
         Painter.end();
         NativeImage = std::move(Image);
         FitImplicitSize();
+    }
+
+    void WindowActiveChanged() {
+        if (Native())
+            Repaint();
     }
 
     // The application's style changed: its sizes and parts are the look's.
@@ -559,6 +567,11 @@ void TWindowPalette::Read() {
     Own = Colors != QGuiApplication::palette();
     for (SliderEditItemPrivate* Item : std::as_const(Items))
         Item->PaletteChanged();
+}
+
+void TWindowPalette::ActiveChanged() {
+    for (SliderEditItemPrivate* Item : std::as_const(Items))
+        Item->WindowActiveChanged();
 }
 
 void TItemDirectory::DirectionChanged() {

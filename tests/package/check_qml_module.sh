@@ -62,7 +62,9 @@ fields() {
     [ "$(field Section)" = libs ] || ok=1
     depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
     echo "Depends: $(field Depends)"
-    for needed in qml6-module-qtquick qml6-module-qtqml-workerscript libqt6quick6 libqt6qml6; do
+    # Qt Widgets draws the native appearance under a QApplication.
+    for needed in qml6-module-qtquick qml6-module-qtqml-workerscript libqt6quick6 libqt6qml6 \
+        libqt6widgets6; do
         grep -q "^$needed\( \|$\)" <<<"$depends" || { echo "no $needed"; ok=1; }
     done
     return $ok

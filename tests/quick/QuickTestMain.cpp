@@ -358,10 +358,15 @@ public:
     }
 
 private:
+    // What the item shows, a pixel of each logical pixel.
     static QImage ShownImage(QQuickItem* Item) {
-        const QRect Rect =
-            Item->mapRectToScene(QRectF(0, 0, Item->width(), Item->height())).toRect();
-        return Item->window()->grabWindow().copy(Rect).convertToFormat(QImage::Format_RGB32);
+        QQuickWindow* Scene = Item->window();
+        const qreal Ratio = Scene->effectiveDevicePixelRatio();
+        const QRectF Rect = Item->mapRectToScene(QRectF(0, 0, Item->width(), Item->height()));
+        return Scene->grabWindow()
+            .copy(QRectF(Rect.topLeft() * Ratio, Rect.size() * Ratio).toRect())
+            .scaled(Rect.size().toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     QString Saved;
