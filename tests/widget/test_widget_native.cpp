@@ -380,6 +380,37 @@ TYPED_TEST(NativeInput, TheDrawnHandleDragsAsAQSliderOfItsSizeDoes) {
         }
 }
 
+// The editor's own drag holds on the drawn handle: Shift moves it at a tenth of the pointer's
+// speed with no jump, Ctrl snaps it to the page step, and Escape takes it back and lets it go.
+TYPED_TEST(NativeInput, ShiftCtrlAndEscapeActOnTheDrawnHandleAsOnTheClassicRuler) {
+    TypeParam* Edit = this->Editor(Qt::Horizontal);
+    Edit->setFocus(Qt::OtherFocusReason);
+    const QPoint Handle = LayoutNative(LookOf(*Edit)).Handle.center();
+    const auto Move = [&](int X, Qt::KeyboardModifiers Modifiers) {
+        QMouseEvent Event(QEvent::MouseMove, Handle + QPoint(X, 0),
+                          Edit->mapToGlobal(Handle + QPoint(X, 0)), Qt::NoButton, Qt::LeftButton,
+                          Modifiers);
+        QApplication::sendEvent(Edit, &Event);
+    };
+    QTest::mousePress(Edit, Qt::LeftButton, {}, Handle);
+    Move(-10, {});
+    const double Coarse = 300 - Edit->value();
+    ASSERT_GT(Coarse, 30);
+    Move(-10, Qt::ShiftModifier);
+    EXPECT_EQ(Edit->value(), 300 - Coarse) << "Shift pressed moved the thumb";
+    Move(-30, Qt::ShiftModifier);
+    EXPECT_NEAR(Edit->value(), 300 - Coarse - 2 * Coarse / 10, 2);
+    Move(-25, Qt::ControlModifier);
+    EXPECT_EQ(static_cast<int>(Edit->value()) % 100, 0) << Edit->value();
+    QTest::keyClick(Edit, Qt::Key_Escape);
+    EXPECT_FALSE(Edit->isSliderDown());
+    EXPECT_EQ(Edit->value(), 300);
+    // The rest of the press moves nothing.
+    Move(-120, {});
+    QTest::mouseRelease(Edit, Qt::LeftButton, {}, Handle + QPoint(-120, 0));
+    EXPECT_EQ(Edit->value(), 300);
+}
+
 // Beside the handle a press pages toward the pointer, as QSlider does under the style.
 TYPED_TEST(NativeInput, APressOnTheGroovePagesAsAQSliderDoes) {
     TypeParam* Edit = this->Editor(Qt::Horizontal);
