@@ -222,6 +222,8 @@ void Act(TBytes& In, std::unique_ptr<QWidget> (&Windows)[2], QPointer<SliderEdit
         return E.setKeyboardTracking(In.Byte() & 1);
     case 16:
         E.setTickStyle(static_cast<SliderEditWidget::TickStyle>(In.Number()));
+        // Either look, drawn by the control or by the style, takes the same events.
+        E.setAppearance(static_cast<SliderEditWidget::Appearance>(In.Byte() % 3));
         return E.setBevelStyle(static_cast<SliderEditWidget::BevelStyle>(In.Number()));
     case 17: {
         switch (In.Byte() % 6) {
