@@ -23,6 +23,7 @@
 #include <SliderEdit/DoubleSliderEditWidget.h>
 #include <SliderEdit/SliderEditWidget.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -267,7 +268,20 @@ TEST_P(NativeWidget, InARowTheWidgetLinesUpWithAQSpinBox) {
     const QRect SpinBox = LayoutNative(LookOf(*Edit)).SpinBox.translated(Edit->pos());
     EXPECT_EQ(SpinBox.top(), Box->geometry().top());
     EXPECT_EQ(SpinBox.height(), Box->height());
+    // A wider text widens the hint, as it widens a QSpinBox's.
+    for (const auto& Widen : std::vector<std::function<void()>>{
+             [&] { Edit->setSuffix(QStringLiteral(" dB")); }, [&] { Edit->setRange(-100000, 100); },
+             [&] {
+                 Edit->setFont(QFont(Edit->font().family(), 20));
+             }}) {
+        const int Before = Edit->sizeHint().width();
+        Widen();
+        EXPECT_GT(Edit->sizeHint().width(), Before);
+    }
     // The classic look keeps its own hint.
+    Edit->setFont(QFont());
+    Edit->setSuffix(QString());
+    Edit->setRange(0, 100);
     Edit->setAppearance(SliderEditWidget::ClassicAppearance);
     EXPECT_EQ(Edit->sizeHint(), QSize(140, 36));
 }
