@@ -404,9 +404,14 @@ TEST_F(WidgetAccessibility, EachWidgetIsOneSliderOfTheDialogNamedByItsAccessible
     for (AtspiAccessible* Slider : {Level, Upright}) {
         SCOPED_TRACE(NameOf(Slider));
         EXPECT_EQ(atspi_accessible_get_role(Slider, nullptr), ATSPI_ROLE_SLIDER);
-        // No pane around it and nothing inside it.
+        // Nothing inside it; it lies in the dialog, on the page the dialog scrolls.
         EXPECT_EQ(atspi_accessible_get_child_count(Slider, nullptr), 0);
         TRef<AtspiAccessible> Parent(atspi_accessible_get_parent(Slider, nullptr));
+        for (int Up = 0; Up < 4 && Parent.get() != nullptr &&
+                         atspi_accessible_get_role(Parent.get(), nullptr) != ATSPI_ROLE_DIALOG;
+             ++Up)
+            Parent = TRef<AtspiAccessible>(atspi_accessible_get_parent(Parent.get(), nullptr));
+        ASSERT_NE(Parent.get(), nullptr);
         EXPECT_EQ(atspi_accessible_get_role(Parent.get(), nullptr), ATSPI_ROLE_DIALOG);
         const TValueReport Value = ValueOf(Slider);
         EXPECT_EQ(Value.Current, 0);
