@@ -131,11 +131,6 @@ QValidator::State StateOf(TExpressionState State) {
     }
 }
 
-// A red that stands out from Background, light on a dark one and dark on a light one.
-QColor WarningOn(const QColor& Background) {
-    return Background.lightnessF() < 0.5 ? QColor(255, 96, 96) : QColor(192, 0, 0);
-}
-
 // The colour of a role that no one set: every control's first one.
 TColor DefaultColor(TEditorColor Role) {
     static const std::array<TColor, kEditorColorCount> Defaults = [] {
@@ -357,11 +352,8 @@ public:
         if (!FitDirty || DisplayWidthSet)
             return;
         FitDirty = false;
-        const QFontMetrics Metrics(q->ReadoutFont());
         int Widest = 0;
-        for (const QString& Text : {q->TextOf(q->Minimum()), q->TextOf(q->Maximum()), Special})
-            Widest = std::max(
-                {Widest, Metrics.horizontalAdvance(Text), Metrics.boundingRect(Text).width()});
+        WidestText(QFontMetrics(q->ReadoutFont()), Widest);
         // The readout's frame and a pixel of room on either side.
         const int Width = std::max(kClassicDisplayWidth, std::min(Widest, 1 << 16) + 4);
         if (Width == Control->DisplayWidth())
@@ -369,6 +361,25 @@ public:
         Guard([&] { Control->SetDisplayWidth(Width); });
         PlaceField();
         q->LookChanged();
+    }
+
+    // The widest of the texts the readout shows, as QAbstractSpinBox measures them: the ends of
+    // the range with prefix and suffix (the minimum's too where the special text stands for it),
+    // and the special text. Width: its width in Metrics, its ink's included.
+    QString WidestText(const QFontMetrics& Metrics, int& Width) const {
+        const double Min = q->Minimum();
+        QString Widest;
+        Width = -1;
+        for (const QString& Text :
+             {q->NumberTextOf(Min), q->NumberTextOf(q->Maximum()), q->TextOf(Min)}) {
+            const int W =
+                std::max(Metrics.horizontalAdvance(Text), Metrics.boundingRect(Text).width());
+            if (W > Width) {
+                Width = W;
+                Widest = Text;
+            }
+        }
+        return Widest;
     }
 
     // What the readout's width depends on changed.
@@ -634,7 +645,8 @@ public:
     // to whole notches. A touchpad that tells only pixels turns a notch per 60 of them, the
     // distance a notch scrolls a page.
     bool Wheel(QWheelEvent* E) {
-        if (!Enabled || ReadOnly || WheelPolicy == 2 || (WheelPolicy == 1 && !q->HasFocus())) {
+        if (!Enabled || ReadOnly || WheelPolicy == ewNever ||
+            (WheelPolicy == ewWhenFocused && !q->HasFocus())) {
             E->ignore();
             return false;
         }
@@ -674,6 +686,10 @@ public:
     mutable bool WidestDirty = true;
     mutable QFont WidestFont;
     mutable QString Widest;
+    // The ticks such a look draws, and the scale and interval they were made for.
+    mutable std::optional<TValueScale> ViewTicksScale;
+    mutable double ViewTicksInterval = 0;
+    mutable TScaleTicks ViewTicks;
     int Syncing = 0;
     int Width = 0;
     int Height = 0;
@@ -706,8 +722,8 @@ public:
     double SoftMaximum = std::numeric_limits<double>::quiet_NaN();
     double TickInterval = 0;
     double ResetValue = 0;
-    int WheelPolicy = 0;
-    int Appearance = 0;
+    int WheelPolicy = ewAlways;
+    int Appearance = eaClassic;
     // The control's positions are the values (DirectRuler) as the ruler was last laid out; it is
     // laid out again when a property of it changes.
     bool Direct = true;
@@ -767,6 +783,10 @@ QValidator::State TEditorValidator::validate(QString& Input, int& Pos) const {
 }
 
 } // namespace
+
+QColor WarningOn(const QColor& Background) {
+    return Background.lightnessF() < 0.5 ? QColor(255, 96, 96) : QColor(192, 0, 0);
+}
 
 TEditorField::~TEditorField() = default;
 
@@ -957,7 +977,7 @@ int SliderEditor::WheelPolicy() const {
 }
 
 void SliderEditor::SetWheelPolicy(int Policy) {
-    if (Policy >= 0 && Policy <= 2)
+    if (Policy >= ewAlways && Policy <= ewNever)
         d->WheelPolicy = Policy;
 }
 
@@ -966,7 +986,7 @@ int SliderEditor::Appearance() const {
 }
 
 void SliderEditor::SetAppearance(int Appearance) {
-    if (Appearance < 0 || Appearance > 1 || d->Appearance == Appearance)
+    if (Appearance < eaClassic || Appearance > eaNative || d->Appearance == Appearance)
         return;
     d->Appearance = Appearance;
     d->Control->Invalidate();
@@ -1139,6 +1159,10 @@ QString SliderEditor::Text() const {
 QString SliderEditor::TextOf(double Value) const {
     if (!d->Special.isEmpty() && Value == Minimum())
         return d->Special;
+    return NumberTextOf(Value);
+}
+
+QString SliderEditor::NumberTextOf(double Value) const {
     return d->Prefix + TextFromValue(Value) + d->Suffix;
 }
 
@@ -1615,7 +1639,6 @@ QString SliderEditor::ResetDescription() const {
 
 // --- A look the binding draws -----------------------------------------------------------------
 
-// QAbstractSpinBox's widest text: the ends' with prefix and suffix, and the special text.
 TEditorView SliderEditor::View(const QFont& Font) const {
     TEditorView View;
     View.Orientation = Orientation();
@@ -1627,16 +1650,8 @@ TEditorView SliderEditor::View(const QFont& Font) const {
     if (d->WidestDirty || d->WidestFont != Font) {
         d->WidestDirty = false;
         d->WidestFont = Font;
-        const QFontMetrics Metrics(Font);
-        int Widest = -1;
-        for (const QString& Text : {d->Prefix + TextFromValue(Minimum()) + d->Suffix,
-                                    d->Prefix + TextFromValue(Maximum()) + d->Suffix, d->Special}) {
-            const int Width = Metrics.horizontalAdvance(Text);
-            if (Width > Widest) {
-                Widest = Width;
-                d->Widest = Text;
-            }
-        }
+        int Width = 0;
+        d->Widest = d->WidestText(QFontMetrics(Font), Width);
     }
     View.WidestText = d->Widest;
     View.Alignment = d->Alignment;
@@ -1644,9 +1659,16 @@ TEditorView SliderEditor::View(const QFont& Font) const {
     View.Fraction = FractionOf(Position());
     View.TickStyle = TickStyle();
     if (View.TickStyle != tsNone) {
-        TScaleTicks Ticks = ScaleTicks(d->RulerScale(), d->TickInterval);
-        View.LongTicks = std::move(Ticks.Long);
-        View.ShortTicks = std::move(Ticks.Short);
+        // Made again only for another scale: a look asks at every paint.
+        const TValueScale Scale = d->RulerScale();
+        if (!d->ViewTicksScale || *d->ViewTicksScale != Scale ||
+            d->ViewTicksInterval != d->TickInterval) {
+            d->ViewTicksScale = Scale;
+            d->ViewTicksInterval = d->TickInterval;
+            d->ViewTicks = ScaleTicks(Scale, d->TickInterval);
+        }
+        View.LongTicks = d->ViewTicks.Long;
+        View.ShortTicks = d->ViewTicks.Short;
     }
     // As QAbstractSpinBox enables its buttons.
     const bool Changeable = !d->ReadOnly;

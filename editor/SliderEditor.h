@@ -69,6 +69,14 @@ enum TEditorNotice {
 // with Ctrl.
 enum TEditorStep { esSingle, esPage, esLarge };
 
+// When the wheel steps the value, and how the editor looks; the numbers are the bindings' enums'.
+enum TEditorWheel : int { ewAlways, ewWhenFocused, ewNever };
+enum TEditorAppearance : int { eaClassic, eaNative };
+
+// The red a text that is no value shows in on Background: light on a dark one, dark on a light
+// one.
+QColor WarningOn(const QColor& Background);
+
 // The toolkit's text field that typing uses, put over the readout while the user types.
 class SLIDEREDIT_EDITOR_EXPORT TEditorField {
 public:
@@ -165,13 +173,13 @@ public:
     // button's caption is its text, "0" for 0.
     double ResetValue() const;
     void SetResetValue(double Value);
-    // When the wheel steps the value: 0 always (the pointer over the editor, focused or not), 1
-    // only while the editor has the focus, 2 never. A turn the editor does not take goes on to
-    // its parent, so a scrolled page around it scrolls.
+    // When the wheel steps the value (TEditorWheel): always (the pointer over the editor, focused
+    // or not), only while the editor has the focus, or never. A turn the editor does not take
+    // goes on to its parent, so a scrolled page around it scrolls.
     int WheelPolicy() const;
     void SetWheelPolicy(int Policy);
-    // How the editor looks: 0 classic (its own pixels), 1 native (drawn by the application's
-    // style, where a binding can draw so).
+    // How the editor looks (TEditorAppearance): classic (its own pixels) or native (drawn by
+    // the application's style, where a binding can draw so).
     int Appearance() const;
     void SetAppearance(int Appearance);
 
@@ -211,7 +219,10 @@ public:
     // What the readout shows: the text being typed while the user types, else the special
     // text at the minimum if there is one, else prefix, TextFromValue and suffix.
     QString Text() const;
+    // The readout's text of a value: the special text at the minimum, else NumberTextOf.
     virtual QString TextOf(double Value) const;
+    // Prefix, TextFromValue and suffix.
+    virtual QString NumberTextOf(double Value) const;
     // The text the readout shows for the value, without prefix and suffix, changed (a function
     // of a subclass or of a script was replaced).
     void TextFunctionsChanged();

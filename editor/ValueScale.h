@@ -37,6 +37,8 @@ struct TValueScale {
     double ValueAt(double P) const;
     // The fraction at which Value lies, clamped into [0, 1] (a value beyond an end pins to it).
     double FractionOf(double Value) const;
+
+    bool operator==(const TValueScale&) const = default;
 };
 
 // Where the ruler's ticks go, as fractions of the ruler in increasing order. Long: both ends, and

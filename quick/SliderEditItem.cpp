@@ -267,7 +267,7 @@ public:
     // Drawn by the application's style only where there is one: under a plain QGuiApplication
     // the item stays classic.
     bool Native() const {
-        return Appearance() == 1 && qobject_cast<QApplication*>(QCoreApplication::instance());
+        return Appearance() == eaNative && qobject_cast<QApplication*>(QCoreApplication::instance());
     }
 
     void ReadoutMayWiden() override {

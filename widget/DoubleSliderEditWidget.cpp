@@ -127,6 +127,9 @@ public:
     QString TextOf(double Value) const override {
         if (!q->specialValueText().isEmpty() && Value == q->minimum())
             return q->specialValueText();
+        return NumberTextOf(Value);
+    }
+    QString NumberTextOf(double Value) const override {
         return q->prefix() + q->textFromValue(Value) + q->suffix();
     }
     QString TextFromValue(double Value) const override { return q->textFromValue(Value); }
@@ -293,17 +296,11 @@ double DoubleSliderEditWidget::valueFromText(const QString& text) const {
 }
 
 QSize DoubleSliderEditWidget::sizeHint() const {
-    if (d->Native())
-        return d->NativeSizeHint();
-    return d->SizeHint(orientation());
+    return d->WidgetSizeHint();
 }
 
 QSize DoubleSliderEditWidget::minimumSizeHint() const {
-    if (d->Native())
-        return d->NativeMinimumSizeHint();
-    const QSize Hint = sizeHint();
-    return orientation() == Qt::Vertical ? QSize(Hint.width(), d->MinimumLength())
-                                         : QSize(d->MinimumLength(), Hint.height());
+    return d->WidgetMinimumSizeHint();
 }
 
 // The editor takes the input and paints; what QAbstractSpinBox would do with the same events

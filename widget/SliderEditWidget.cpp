@@ -332,17 +332,11 @@ void SliderEditWidget::setAlignment(Qt::Alignment alignment) {
 }
 
 QSize SliderEditWidget::sizeHint() const {
-    if (d->Native())
-        return d->NativeSizeHint();
-    return d->SizeHint(orientation());
+    return d->WidgetSizeHint();
 }
 
 QSize SliderEditWidget::minimumSizeHint() const {
-    if (d->Native())
-        return d->NativeMinimumSizeHint();
-    const QSize Hint = sizeHint();
-    return orientation() == Qt::Vertical ? QSize(Hint.width(), d->MinimumLength())
-                                         : QSize(d->MinimumLength(), Hint.height());
+    return d->WidgetMinimumSizeHint();
 }
 
 // Input, painting and size reach the editor through the widget's events; the widget's own font,

@@ -19,12 +19,9 @@ Qt::Alignment FieldAlignment(Qt::Alignment Alignment) {
     return (Alignment & Qt::AlignVertical_Mask) != 0 ? Alignment : Alignment | Qt::AlignVCenter;
 }
 
-// The red the editor marks a text with, as it picks it for the widget's Base, which a native
-// field shows.
+// The red the editor marks a text with, for the widget's Base, which a native field shows.
 QColor NativeWarning(const QLineEdit& Edit) {
-    return Edit.parentWidget()->palette().color(QPalette::Base).lightnessF() < 0.5
-               ? QColor(255, 96, 96)
-               : QColor(192, 0, 0);
+    return WarningOn(Edit.parentWidget()->palette().color(QPalette::Base));
 }
 
 } // namespace
@@ -144,15 +141,22 @@ const TNativeLayout& TWidgetEditor::NativeLayout() {
     return Kept.For(State);
 }
 
-// The widget's own flags first: a QAbstractSlider may not have told of a new orientation yet.
-QSize TWidgetEditor::NativeSizeHint() {
+// The widget's own state first: a QAbstractSlider may not have told of a new orientation yet,
+// nor a QAbstractSpinBox of a new prefix or suffix.
+QSize TWidgetEditor::WidgetSizeHint() {
     SyncFlags();
-    return SizeHintNative(MakeNativeState());
+    if (Native())
+        return SizeHintNative(MakeNativeState());
+    return SizeHint(Orientation());
 }
 
-QSize TWidgetEditor::NativeMinimumSizeHint() {
+QSize TWidgetEditor::WidgetMinimumSizeHint() {
     SyncFlags();
-    return MinimumSizeHintNative(MakeNativeState());
+    if (Native())
+        return MinimumSizeHintNative(MakeNativeState());
+    const QSize Hint = SizeHint(Orientation());
+    return Orientation() == Qt::Vertical ? QSize(Hint.width(), MinimumLength())
+                                         : QSize(MinimumLength(), Hint.height());
 }
 
 std::optional<QRect> TWidgetEditor::OwnReadout() const {

@@ -63,10 +63,11 @@ public:
     bool WidgetEvent(QEvent* E);
 
     // Whether the widget is drawn by its style (the native appearance).
-    bool Native() const { return Appearance() == 1; }
-    // The native look's sizeHint and minimumSizeHint, from the style's.
-    QSize NativeSizeHint();
-    QSize NativeMinimumSizeHint();
+    bool Native() const { return Appearance() == eaNative; }
+    // The widget's sizeHint and minimumSizeHint: the style's in the native look, else the
+    // editor's, whose readout fits its texts.
+    QSize WidgetSizeHint();
+    QSize WidgetMinimumSizeHint();
 
 protected:
     // The widget's own state that the editor follows, read whenever it can matter.

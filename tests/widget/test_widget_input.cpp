@@ -9,12 +9,14 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -241,6 +243,10 @@ TYPED_TEST(Input, ShiftDragsFinelyAndCtrlSnapsToThePageStep) {
 TYPED_TEST(Input, EscapeAndTheRightButtonTakeADragBack) {
     auto* Edit = this->Edit;
     Edit->setRange(0, 1000);
+    // Escape during a drag is the drag's, not a shortcut's of the window.
+    QShortcut Close(QKeySequence(Qt::Key_Escape), &this->Window);
+    int Closed = 0;
+    QObject::connect(&Close, &QShortcut::activated, [&] { ++Closed; });
     for (const bool Tracking : {true, false})
         for (const bool ByEscape : {true, false}) {
             SCOPED_TRACE(std::string(Tracking ? "tracking" : "not tracking") +
@@ -267,6 +273,7 @@ TYPED_TEST(Input, EscapeAndTheRightButtonTakeADragBack) {
             QTest::mouseRelease(Edit, Qt::LeftButton, {}, this->RulerAt(300));
             EXPECT_EQ(Edit->value(), 123);
             EXPECT_EQ(Released.count(), 1);
+            EXPECT_EQ(Closed, 0);
             if (Tracking) {
                 ASSERT_GE(Changed.count(), 2); // there and back
                 EXPECT_EQ(Changed.last().at(0).toDouble(), 123);
@@ -424,6 +431,8 @@ TYPED_TEST(Input, TheReadoutFitsItsWidestText) {
         {"a suffix", -60, 12, "", " dB", "", -6},
         {"a prefix", 0, 1000, "$ ", "", "", 632},
         {"a special text", 0, 9, "", "", "Automatic", 0},
+        // The special text stands for the minimum, whose number is wider still.
+        {"a short special text", -1000000, 5, "", "", "Off", -999999},
         {"a wide range", -1000000, 1000000, "", "", "", -999999},
     };
     const QRgb Ink = qRgb(0xFF, 0x00, 0xFF);
@@ -459,6 +468,19 @@ TYPED_TEST(Input, TheReadoutFitsItsWidestText) {
             EXPECT_EQ(Shown, Count(Roomy->grab().toImage(), Ink));
         }
     }
+    // A layout hears of a readout that widens: a vertical editor takes its hint's width.
+    QWidget Row;
+    auto* Layout = new QHBoxLayout(&Row);
+    auto* Upright = new TypeParam(Qt::Vertical);
+    Layout->addWidget(Upright);
+    Row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Row));
+    const int Before = Upright->width();
+    Upright->setSuffix(QStringLiteral(" decibels"));
+    QApplication::processEvents();
+    EXPECT_GT(Upright->width(), Before);
+    EXPECT_EQ(Upright->width(), Upright->sizeHint().width());
+
     // A width the program sets wins, and stays through later changes.
     auto* Edit = this->Edit;
     Edit->setDisplayWidth(30);
