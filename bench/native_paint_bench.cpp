@@ -15,77 +15,25 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QImage>
 #include <QPainter>
-#include <QSlider>
-#include <QSpinBox>
 #include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include <SliderEdit/SliderEditWidget.h>
 
+#include "StockPeer.h"
 #include "style/NativeLook.h"
 
 namespace {
 
 constexpr int kWidth = 201;
 constexpr int kHeight = 36;
-
-// Nanoseconds per call of Op: the best of several batches of about 10 ms each.
-template <typename F> double NsPerOp(F&& Op) {
-    using Clock = std::chrono::steady_clock;
-    int Batch = 1;
-    for (;;) {
-        const auto T0 = Clock::now();
-        for (int I = 0; I < Batch; ++I)
-            Op();
-        if (Clock::now() - T0 > std::chrono::milliseconds(10))
-            break;
-        Batch *= 2;
-    }
-    double Best = 1e300;
-    for (int Round = 0; Round < 7; ++Round) {
-        const auto T0 = Clock::now();
-        for (int I = 0; I < Batch; ++I)
-            Op();
-        const std::chrono::duration<double, std::nano> Elapsed = Clock::now() - T0;
-        Best = std::min(Best, Elapsed.count() / Batch);
-    }
-    return Best;
-}
-
-// The stock widgets that do the same job, as bench/paint_bench lays them out.
-class TStockPeer {
-public:
-    TStockPeer() : FImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
-        auto* Layout = new QHBoxLayout(&FWidget);
-        Layout->setContentsMargins(0, 0, 0, 0);
-        Layout->setSpacing(2);
-        auto* Spin = new QSpinBox;
-        Spin->setRange(-128, 127);
-        auto* Slider = new QSlider(Qt::Horizontal);
-        Slider->setRange(-128, 127);
-        Slider->setTickPosition(QSlider::TicksBothSides);
-        Slider->setTickInterval(25);
-        Layout->addWidget(Slider, 1);
-        Layout->addWidget(Spin);
-        FWidget.resize(kWidth, kHeight);
-        FWidget.ensurePolished();
-        Layout->activate();
-    }
-    void Render() { FWidget.render(&FImage); }
-
-private:
-    QWidget FWidget;
-    QImage FImage;
-};
 
 TNativeState FormState() {
     TNativeState State;
@@ -122,7 +70,7 @@ void PaintBeside(benchmark::State& Bench, bool Changing) {
         PaintNative(&Painter, State, Layout);
     };
     Paint();
-    TStockPeer Peer;
+    TStockPeer Peer(true, kWidth, kHeight);
     Peer.Render();
 
     const double QtNs = NsPerOp([&] { Peer.Render(); });
@@ -166,7 +114,7 @@ void WidgetBeside(benchmark::State& Bench, bool Changing) {
     };
     Render(*Native);
     Render(*Classic);
-    TStockPeer Peer;
+    TStockPeer Peer(true, kWidth, kHeight);
     Peer.Render();
 
     const double QtNs = NsPerOp([&] { Peer.Render(); });

@@ -80,16 +80,18 @@ string(TOUPPER ${SLIDEREDIT_RUNTIME_PACKAGE} SLIDEREDIT_RUNTIME_COMPONENT)
 
 # libslideredit2: a shlibs file, so that what links the library depends on this package (of
 # this version or later, while the SONAME stays), and dpkg's ldconfig trigger.
-set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_NAME ${SLIDEREDIT_RUNTIME_PACKAGE})
-set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_DESCRIPTION
-    "integer and real-valued editor widgets for Qt 6 programs
-The slider-edit widgets, SliderEditWidget for integers and
+# What each of the widget packages' descriptions says of the widgets, before what it holds.
+set(SLIDEREDIT_WIDGETS_ABOUT "The slider-edit widgets, SliderEditWidget for integers and
 DoubleSliderEditWidget for real values, are editors for Qt 6 Widgets
 programs: a numeric readout, two spin buttons, a reset button marked 0,
 and a ruler with ticks under a raised thumb that can be dragged, on a
 linear or logarithmic scale. The value follows the mouse, the wheel and
-the keyboard.
+the keyboard.")
+set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_NAME ${SLIDEREDIT_RUNTIME_PACKAGE})
+set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_${SLIDEREDIT_RUNTIME_COMPONENT}_DESCRIPTION
+    "integer and real-valued editor widgets for Qt 6 programs
+${SLIDEREDIT_WIDGETS_ABOUT}
 .
 This package holds the shared library.")
 # The shlibs file is written here rather than by CPack, which would also look for a SONAME in
@@ -116,12 +118,7 @@ set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_PACKAGE_DEPENDS
     "${SLIDEREDIT_RUNTIME_PACKAGE} (= ${SLIDEREDIT_VERSION}), qt6-base-dev")
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DEV_DESCRIPTION
     "integer and real-valued editor widgets for Qt 6 - development files
-The slider-edit widgets, SliderEditWidget for integers and
-DoubleSliderEditWidget for real values, are editors for Qt 6 Widgets
-programs: a numeric readout, two spin buttons, a reset button marked 0,
-and a ruler with ticks under a raised thumb that can be dragged, on a
-linear or logarithmic scale. The value follows the mouse, the wheel and
-the keyboard.
+${SLIDEREDIT_WIDGETS_ABOUT}
 .
 This package holds what a program needs to build with the widget: the
 headers, the CMake package SliderEdit, the pkg-config file slideredit, and
@@ -163,12 +160,7 @@ if(TARGET slideredit_python)
 python3-pyqt6.sip (>= ${SLIDEREDIT_SIP_ABI}), python3-pyqt6.sip (<< ${sip_abi_next}), python3 (>= 3.7~)")
     set(CPACK_DEBIAN_PYTHON3-SLIDEREDIT_DESCRIPTION
         "integer and real-valued editor widgets for PyQt6 programs
-The slider-edit widgets, SliderEditWidget for integers and
-DoubleSliderEditWidget for real values, are editors for Qt 6 Widgets
-programs: a numeric readout, two spin buttons, a reset button marked 0,
-and a ruler with ticks under a raised thumb that can be dragged, on a
-linear or logarithmic scale. The value follows the mouse, the wheel and
-the keyboard.
+${SLIDEREDIT_WIDGETS_ABOUT}
 .
 This package holds the PyQt6 module slideredit (from slideredit import
 SliderEditWidget, DoubleSliderEditWidget), its type stubs, and a widget
@@ -186,12 +178,7 @@ set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_PACKAGE_SECTION doc)
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_LIBSLIDEREDIT-DOC_DESCRIPTION
     "integer and real-valued editor widgets for Qt 6 - API reference
-The slider-edit widgets, SliderEditWidget for integers and
-DoubleSliderEditWidget for real values, are editors for Qt 6 Widgets
-programs: a numeric readout, two spin buttons, a reset button marked 0,
-and a ruler with ticks under a raised thumb that can be dragged, on a
-linear or logarithmic scale. The value follows the mouse, the wheel and
-the keyboard.
+${SLIDEREDIT_WIDGETS_ABOUT}
 .
 This package holds the API reference of the widgets and of their QML
 type SliderEdit in HTML, with pictures of the widgets in their states.")

@@ -24,7 +24,8 @@ if [ ${#found[@]} -ne 1 ] || [ ! -f "${found[0]}" ]; then
 fi
 deb=${found[0]}
 echo "checking $deb"
-version=$(sed -n 's/^set(SLIDEREDIT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
+. tests/package/checks.sh
+version=$library_version
 
 work=$(mktemp -d /tmp/doc-package-XXXXXX)
 installed=0
@@ -34,17 +35,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0
-failed=0
-check() {
-    echo "--- $1"
-    if "$1"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
 
 field() { dpkg-deb -f "$deb" "$1"; }
 listed() { dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort; }
@@ -155,5 +145,4 @@ check lintian_clean
 check cmake_install
 check installed_reference
 
-echo "$package: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_summary "$package"

@@ -52,7 +52,6 @@ designer_dir=$(qtpaths6 --plugin-dir)/designer
 libraries=(libslideredit2 libslideredit-dev)
 python_dir=/usr/lib/python3/dist-packages
 # The library's own version, apart from the program's.
-library_version=$(sed -n 's/^set(SLIDEREDIT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
 
 # What each library package holds: every file, no more.
 expected_library_files() {
@@ -113,19 +112,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0
-failed=0
-# Runs one check (a function below, which returns its verdict); its output shows, and a failure
-# does not stop the rest.
-check() {
-    echo "--- $1"
-    if "$1"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
+. tests/package/checks.sh
 
 debs=("$build"/project1_*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
@@ -600,5 +587,4 @@ check qml_module
 doc_package() { bash tests/package/check_doc_package.sh "$build"; }
 check doc_package
 
-echo "package: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_summary package

@@ -29,7 +29,8 @@ library_packages=()
 for library in "${library_debs[@]}"; do
     library_packages+=("$(dpkg-deb -f "$library" Package)")
 done
-version=$(sed -n 's/^set(SLIDEREDIT_VERSION \([0-9.]*\))$/\1/p' CMakeLists.txt)
+. tests/package/checks.sh
+version=$library_version
 
 work=$(mktemp -d /tmp/qml-module-package-XXXXXX)
 installed=0
@@ -39,17 +40,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0
-failed=0
-check() {
-    echo "--- $1"
-    if "$1"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
 
 field() { dpkg-deb -f "$deb" "$1"; }
 
@@ -157,5 +147,4 @@ check lintian_clean
 check cmake_install
 check installed_module
 
-echo "$package: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_summary "$package"
